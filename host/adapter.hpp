@@ -1,0 +1,134 @@
+// Adapter machinery: how every user function reads its host arguments, checks their ranges,
+// calls its computational routine and stores the result. Each catalogue row instantiates
+// Adapter with its routine and the descriptors of its result and arguments.
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+#include <type_traits>
+
+#include "host/binding.hpp"
+#include "host/errors.hpp"
+#include "host/host_types.hpp"
+#include "numeric/numeric.hpp"
+
+namespace boilerfn::host {
+
+// A closed interval [lo, hi] and the status returned when an argument lies outside it.
+struct Range {
+    double lo;
+    double hi;
+    std::int32_t code;
+};
+inline constexpr Range kUnchecked{0.0, 0.0, kSuccess};
+
+// Value of a routine whose adapter checks more than argument ranges: a non-zero code is
+// returned to the host and the value is then ignored.
+struct Checked {
+    std::int32_t code;
+    double value;
+};
+
+// Complex-scalar argument: its real part, checked against `range` (lower bound first, NaN
+// fails) and multiplied by `factor` before the routine sees it.
+template <Range range = kUnchecked, double factor = 1.0> struct Scalar {
+    static constexpr std::uint32_t type = kScalarType;
+    static std::int32_t check(const void* arg) {
+        if constexpr (range.code == kSuccess) {
+            return kSuccess;
+        } else {
+            const double x = static_cast<const ComplexScalar*>(arg)->re;
+            if (!(x >= range.lo) || x > range.hi)
+                return range.code;
+            return kSuccess;
+        }
+    }
+    struct Value {
+        double x;
+        explicit Value(const void* arg) : x(static_cast<const ComplexScalar*>(arg)->re * factor) {}
+        operator double() const { return x; }
+    };
+};
+
+// Fuel-composition array argument: the real parts of the first row, copied into a local
+// vector of `capacity` values. With `counted`, element 0 holds the column count as a double
+// and the values follow it. Columns beyond the capacity are not copied, and positions that
+// the array does not fill (or an array without rows) read as NaN, never as unset memory.
+template <int capacity, bool counted> struct FuelArray {
+    static constexpr std::uint32_t type = kArrayType;
+    static std::int32_t check(const void*) { return kSuccess; }
+    struct Value {
+        static constexpr int offset = counted ? 1 : 0;
+        double v[capacity + offset];
+        explicit Value(const void* arg) {
+            const auto* array = static_cast<const ComplexArray*>(arg);
+            if constexpr (counted)
+                v[0] = static_cast<double>(array->cols);
+            const bool hasRow = array->rows > 0 && array->reColumns != nullptr;
+            for (int i = 0; i < capacity; ++i)
+                v[offset + i] = hasRow && static_cast<std::uint32_t>(i) < array->cols
+                                    ? array->reColumns[i][0]
+                                    : kUndefined;
+        }
+        operator const double*() const { return v; }
+    };
+};
+
+// Layout A: element 0 the column count, then at most `capacity` components.
+template <int capacity> using CountedFuel = FuelArray<capacity, true>;
+// Layout B: at most `capacity` components and no count element.
+template <int capacity> using PlainFuel = FuelArray<capacity, false>;
+
+// Complex-scalar result: the routine's value times `factor`, imaginary part 0.
+template <double factor = 1.0> struct ScalarResult {
+    static constexpr std::uint32_t type = kScalarType;
+};
+
+// Row-vector result of `columns` real parts, allocated through the host before anything
+// else; the routine fills a local vector passed as its first argument.
+template <int columns> struct RowResult {
+    static constexpr std::uint32_t type = kArrayType;
+};
+
+template <class Descriptor> using HostArgument = const void*;
+
+template <auto routine, class Result, class... Args> struct Adapter;
+
+template <auto routine, double factor, class... Args>
+struct Adapter<routine, ScalarResult<factor>, Args...> {
+    static std::int32_t call(void* result, HostArgument<Args>... args) {
+        std::int32_t status = kSuccess;
+        ((status = status == kSuccess ? Args::check(args) : status), ...);
+        if (status != kSuccess)
+            return status;
+        double value;
+        if constexpr (std::is_same_v<decltype(routine(typename Args::Value(args)...)), Checked>) {
+            const Checked checked = routine(typename Args::Value(args)...);
+            if (checked.code != kSuccess)
+                return checked.code;
+            value = checked.value;
+        } else {
+            value = routine(typename Args::Value(args)...);
+        }
+        auto* out = static_cast<ComplexScalar*>(result);
+        out->im = 0.0;
+        out->re = value * factor;
+        return kSuccess;
+    }
+};
+
+template <auto routine, int columns, class... Args>
+struct Adapter<routine, RowResult<columns>, Args...> {
+    static std::int32_t call(void* result, HostArgument<Args>... args) {
+        auto* out = static_cast<ComplexArray*>(result);
+        if (entryPoints.arrayAllocate(out, 1, columns, 1, 0) == 0)
+            return kSaturationPressureRange;
+        double row[columns];
+        routine(row, typename Args::Value(args)...);
+        for (std::uint32_t c = 0; c < columns && c < out->cols; ++c)
+            out->reColumns[c][0] = row[c];
+        return kSuccess;
+    }
+};
+
+} // namespace boilerfn::host

@@ -1,0 +1,43 @@
+// Building blocks of catalogue rows: a row names the user function, its parameter string and
+// description, and the adapter made from its routine and descriptors.
+#pragma once
+
+#include "host/adapter.hpp"
+#include "host/catalogue.hpp"
+
+namespace boilerfn::host {
+
+template <auto routine, class Result, class... Args>
+constexpr CatalogueRow row(const char* name, const char* parameters, const char* description,
+                           Editions editions = kBothEditions) {
+    CatalogueRow r{};
+    r.record.name = name;
+    r.record.parameters = parameters;
+    r.record.description = description;
+    r.record.routine = reinterpret_cast<void*>(&Adapter<routine, Result, Args...>::call);
+    r.record.returnType = Result::type;
+    r.record.argCount = sizeof...(Args);
+    std::uint32_t types[] = {Args::type..., 0};
+    for (std::size_t i = 0; i < sizeof...(Args); ++i)
+        r.record.argTypes[i] = types[i];
+    r.editions = editions;
+    r.registeredAfterNext = false;
+    return r;
+}
+
+constexpr CatalogueRow registeredAfterNext(CatalogueRow r) {
+    r.registeredAfterNext = true;
+    return r;
+}
+
+// Range checks shared by the water and steam functions.
+inline constexpr Range kSaturationTemperature{0.01, 374.12, kSaturationTemperatureRange};
+inline constexpr Range kSaturationPressure{0.0006112, 22.115, kSaturationPressureRange};
+inline constexpr Range kTemperature{0.01, 800.0, kTemperatureRange};
+inline constexpr Range kPressure{0.0006112, 100.0, kPressureRange};
+
+// Unit factors between the adapters' kJ and the routines' J.
+inline constexpr double kJoulePerKilojoule = 1000.0;
+inline constexpr double kKilojoulePerJoule = 0.001;
+
+} // namespace boilerfn::host

@@ -1,0 +1,58 @@
+// Numeric helpers shared by every field of the library: bounds and integer powers formed
+// exactly as the formulations store them, and the one secant iteration that the solvers use.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace boilerfn {
+
+// Result of a computation that has no defined value (no region, no formula, no convergence).
+inline constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+
+// Upper bound on the steps of any iteration. The tested states need a few dozen; a loop that
+// reaches the cap has not converged and its caller reports kUndefined.
+inline constexpr int kIterationCap = 1000;
+
+// x when 0 <= x, else -x (so NaN stays NaN with its sign flipped).
+constexpr double absValue(double x) { return 0.0 <= x ? x : -x; }
+
+// a if a > b, else b: b when the two are equal or unordered.
+constexpr double maxValue(double a, double b) { return a > b ? a : b; }
+
+// b if a > b, else a: a when the two are equal or unordered.
+constexpr double minValue(double a, double b) { return a > b ? b : a; }
+
+// x^n by repeated multiplication: 1.0 multiplied by x |n| times, the reciprocal for n < 0.
+constexpr double powInt(double x, std::int32_t n) {
+    double product = 1.0;
+    for (std::int32_t k = n < 0 ? -n : n; k > 0; --k)
+        product *= x;
+    return n < 0 ? 1.0 / product : product;
+}
+
+// Stop test of a secant iteration: relative |(x - xa) / xa| <= tol, or absolute |x - xa| <= tol.
+enum class Tolerance { relative, absolute };
+
+// Secant iteration on f from two evaluated points (xa, fa) and (xb, fb). Each step takes
+// x = xb - (xb - xa) * fb / (fb - fa), shifts (xa, fa) <- (xb, fb) and (xb, fb) <- (x, f(x)),
+// and stops when x has come within tol of the new xa. Returns the last x, which has always
+// been evaluated once. A step with fb == fa gives a non-finite x, every comparison with it
+// fails and it is returned as it is; a run that reaches kIterationCap returns kUndefined.
+template <class F>
+double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind) {
+    for (int step = 0; step < kIterationCap; ++step) {
+        const double x = xb - (xb - xa) * fb / (fb - fa);
+        xa = xb;
+        fa = fb;
+        xb = x;
+        fb = f(x);
+        const double gap = kind == Tolerance::relative ? (x - xa) / xa : x - xa;
+        if (!(absValue(gap) > tol))
+            return x;
+    }
+    return kUndefined;
+}
+
+} // namespace boilerfn

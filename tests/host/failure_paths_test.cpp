@@ -1,0 +1,33 @@
+// The binding's failure paths, each in its own process (a library attaches once):
+//   failure_paths_test refused-table   the host refuses the error table
+//   failure_paths_test incomplete      the host lacks an entry point
+// In both the extension still loads and registers nothing.
+#include <cstdio>
+#include <cstring>
+
+#include "subhost/subhost.h"
+
+int main(int argc, char** argv) {
+    const bool refused = argc > 1 && std::strcmp(argv[1], "refused-table") == 0;
+    const bool legacy = argc > 2 && std::strcmp(argv[2], "--legacy") == 0;
+#ifdef _WIN32
+    const char* library = legacy ? "boilerfn-legacy.dll" : "boilerfn.dll";
+#else
+    const char* library = legacy ? "libboilerfn-legacy.so" : "libboilerfn.so";
+#endif
+    // The incomplete host lives one folder below the extensions.
+    char path[256];
+    std::snprintf(path, sizeof path, "%s%s", refused ? "" : "../", library);
+    if (refused)
+        subhostRefuseErrorTable(1);
+    if (subhostLoad(path) == 0) {
+        std::printf("FAIL: %s did not load\n", path);
+        return 1;
+    }
+    if (subhostFunctionCount() != 0 || (!refused && subhostErrorCount() != 0)) {
+        std::printf("FAIL: %d functions registered\n", subhostFunctionCount());
+        return 1;
+    }
+    std::printf("1 passed, 0 failed\n");
+    return 0;
+}

@@ -1,0 +1,59 @@
+// Tables of user-function cases run through the substitute host. Each field's file holds
+// its tables and instantiates HostCaseTest with them:
+//   INSTANTIATE_TEST_SUITE_P(Saturation, HostCaseTest, testing::ValuesIn(kSaturationCases),
+//                            hostCaseName);
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/host/host_call.hpp"
+
+namespace boilerfn::test {
+
+// A NaN argument, as a worksheet can pass one.
+inline constexpr double kUndefinedArgument = std::numeric_limits<double>::quiet_NaN();
+
+enum class Only { both, current, legacy };
+
+struct Expected {
+    std::int32_t status = 0;          // 0: a value, otherwise the error code
+    std::vector<double> values;       // one value for a scalar result, a row otherwise
+    double tolerance = 1e-9;          // relative; 0 asks for the exact bits
+    bool undefined = false;           // NaN with status 0
+};
+
+// Scalar value within a relative tolerance (a reference value given to ten significant
+// digits by default).
+inline Expected value(double x, double tolerance = 1e-9) { return {0, {x}, tolerance, false}; }
+// Exactly this double, bit for bit.
+inline Expected exactly(double x) { return {0, {x}, 0.0, false}; }
+// A row-vector result.
+inline Expected rowOf(std::vector<double> xs, double tolerance = 1e-9) {
+    return {0, std::move(xs), tolerance, false};
+}
+// The error of this code, with the result record untouched.
+inline Expected error(std::int32_t code) { return {code, {}, 0.0, false}; }
+// No defined value: NaN with status 0.
+inline Expected undefined() { return {0, {}, 0.0, true}; }
+
+struct HostCase {
+    std::string function;
+    std::vector<HostArg> args;
+    Expected expected;
+    Only only = Only::both;
+};
+
+// Shown by GoogleTest for a failing case.
+void PrintTo(const HostCase& c, std::ostream* os);
+
+class HostCaseTest : public testing::TestWithParam<HostCase> {};
+
+// Test name from the function and its index in the table.
+std::string hostCaseName(const testing::TestParamInfo<HostCase>& info);
+
+} // namespace boilerfn::test

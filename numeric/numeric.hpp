@@ -55,4 +55,44 @@ double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tol
     return kUndefined;
 }
 
+// Safeguarded root of f in a bracket [a, b] whose ends differ in sign (fa = f(a), fb = f(b)):
+// false position with the Illinois halving of a retained end, which keeps the root bracketed
+// and converges superlinearly. Stops when the bracket is narrower than tol (absolute in x)
+// or f vanishes. Returns kUndefined when the ends do not bracket a sign change or a value is
+// not finite; the solvers call it where their own iteration leaves its bracket or stops
+// short of a root.
+template <class F>
+double bracketedRoot(F&& f, double a, double fa, double b, double fb, double tol) {
+    if (fa == 0.0)
+        return a;
+    if (fb == 0.0)
+        return b;
+    if (!(fa * fb < 0.0))
+        return kUndefined;
+    int retained = 0; // +1: a kept twice in a row, -1: b kept twice
+    for (int step = 0; step < kIterationCap; ++step) {
+        if (!(absValue(b - a) > tol))
+            return absValue(fa) < absValue(fb) ? a : b;
+        double x = b - fb * (b - a) / (fb - fa);
+        if (!(x > minValue(a, b) && x < maxValue(a, b)))
+            x = 0.5 * (a + b);
+        const double fx = f(x);
+        if (fx == 0.0)
+            return x;
+        if (!std::isfinite(fx))
+            return kUndefined;
+        if (fx * fb < 0.0) {
+            a = b;
+            fa = fb;
+            retained = 0;
+        } else {
+            fa = retained == 1 ? 0.5 * fa : fa;
+            retained = 1;
+        }
+        b = x;
+        fb = fx;
+    }
+    return kUndefined;
+}
+
 } // namespace boilerfn

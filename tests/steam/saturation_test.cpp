@@ -39,6 +39,14 @@ TEST(NumericHelpers, SecantThatNeverSettlesIsCapped) {
                                   Tolerance::absolute)));
 }
 
+TEST(NumericHelpers, BracketedRootKeepsTheRootInsideItsBracket) {
+    // A secant from outside the bracket would run off to the far root of this cubic.
+    auto f = [](double x) { return (x - 0.2) * (x - 3.0) * (x + 1.0); };
+    const double root = bracketedRoot(f, 0.0, f(0.0), 1.0, f(1.0), 1e-12);
+    EXPECT_NEAR(root, 0.2, 1e-12);
+    EXPECT_TRUE(std::isnan(bracketedRoot(f, 0.5, f(0.5), 1.0, f(1.0), 1e-12)));
+}
+
 TEST(SaturationLine, ReducedValuesAtTheCriticalPoint) {
     EXPECT_DOUBLE_EQ(betaSat(1.0), 1.000154323634015);
     EXPECT_DOUBLE_EQ(thetaSat(1.0), 1.0000095782854936);

@@ -1,6 +1,7 @@
 // The user functions in catalogue order. This table is the one place that lists them.
 #include "host/catalogue.hpp"
 
+#include "gas/specific_heat.hpp"
 #include "host/catalogue_rows.hpp"
 #include "steam/saturation.hpp"
 
@@ -29,6 +30,19 @@ CatalogueRow catalogue[] = {
     // Transport properties of air and flue gas (positions 33-41).
 
     // Mean specific heats of gases, air and ash (positions 42-48).
+    row<meanCpCO2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpCO2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    row<meanCpN2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpN2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    row<meanCpO2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpO2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    row<meanCpH2O, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpH2O", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    row<meanCpAir, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpAir", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    row<airEnthalpy, ScalarResult<>, Scalar<>>("HAir", "tg", "h powietrza  - kJ/um3 "),
+    row<meanCpAsh, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpAsh", "t", "Cieplo wlasciwe CP..[kJ/(kgC)] t[Cels]"),
 
     // Fuel vector and flue-gas composition (positions 49-63).
 

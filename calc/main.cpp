@@ -151,8 +151,7 @@ int main(int argc, char** argv) {
         boilerfn::calc::Worksheet sheet;
         ok = run(sheet, options.input, 0, false, options.digits);
     } else {
-        std::fprintf(stderr, "boilerfn: no such file, and not an expression: %s\n",
-                     options.input);
+        std::fprintf(stderr, "boilerfn: no such file, and not an expression: %s\n", options.input);
         return 2;
     }
     return ok ? 0 : 1;

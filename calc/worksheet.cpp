@@ -61,7 +61,9 @@ class Parser {
     int depth_ = 0;
 
     [[noreturn]] void fail(const std::string& message, std::size_t at) const {
-        throw ParseError{{at + 1, message, 0}};
+        throw ParseError{
+            {at + 1, message, 0}
+        };
     }
     [[noreturn]] void fail(const std::string& message) const { fail(message, pos_); }
 
@@ -272,7 +274,8 @@ class Parser {
         const char* text = subhostErrorText(code);
         throw ParseError{
             {at + 1, id + ":" + (text ? std::string(text) : " error " + std::to_string(code)),
-             code}};
+             code}
+        };
     }
 
     Value callForScalar(const FunctionRecord* record, const std::string& id, std::size_t at,

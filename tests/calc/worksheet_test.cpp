@@ -49,17 +49,17 @@ struct Malformed {
 
 TEST(Worksheet, MalformedLinesNameTheirColumn) {
     const Malformed cases[] = {
-        {"pSat(", 6, "expression expected at end of line"},
-        {"pSat(1", 7, "expected ')' at end of line"},
-        {"x := 3 $", 8, "unexpected '$'"},
-        {"nope(1)", 1, "unknown function 'nope'"},
-        {"y + 1", 1, "unknown name 'y'"},
-        {"pSat(1, 2)", 1, "pSat takes 1 argument (t), not 2"},
+        {       "pSat(", 6,  "expression expected at end of line"},
+        {      "pSat(1", 7,         "expected ')' at end of line"},
+        {    "x := 3 $", 8,                      "unexpected '$'"},
+        {     "nope(1)", 1,             "unknown function 'nope'"},
+        {       "y + 1", 1,                    "unknown name 'y'"},
+        {  "pSat(1, 2)", 1,    "pSat takes 1 argument (t), not 2"},
         {"pSat([1, 2])", 6, "argument 1 of pSat must be a scalar"},
-        {"[1, 2; 3]", 1, "rows of an array differ in length"},
-        {"[]", 1, "empty array"},
-        {"[1] + 1", 5, "arithmetic on an array"},
-        {"3 := 4", 1, "the left of ':=' must be a name"},
+        {   "[1, 2; 3]", 1,   "rows of an array differ in length"},
+        {          "[]", 1,                         "empty array"},
+        {     "[1] + 1", 5,              "arithmetic on an array"},
+        {      "3 := 4", 1,     "the left of ':=' must be a name"},
     };
     for (const Malformed& c : cases) {
         Worksheet sheet;

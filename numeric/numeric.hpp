@@ -42,14 +42,17 @@ constexpr double powInt(double x, std::int32_t n) {
 enum class Tolerance { relative, absolute };
 
 // Secant iteration on f from two evaluated points (xa, fa) and (xb, fb). Each step takes
-// x = xb - (xb - xa) * fb / (fb - fa), shifts (xa, fa) <- (xb, fb) and (xb, fb) <- (x, f(x)),
-// and stops when x has come within tol of the new xa. Returns the last x, which has always
-// been evaluated once. A step with fb == fa gives a non-finite x, every comparison with it
-// fails and it is returned as it is; a run that reaches kIterationCap returns kUndefined.
+// x = xb - (xb - xa) * fb / (fb - fa + guard), shifts (xa, fa) <- (xb, fb) and
+// (xb, fb) <- (x, f(x)), and stops when x has come within tol of the new xa. Returns the last
+// x, which has always been evaluated once. A formulation that keeps its denominator from
+// vanishing names the small guard it adds; with the default 0 the step is the plain one. A
+// step with a zero denominator gives a non-finite x, every comparison with it fails and it is
+// returned as it is; a run that reaches kIterationCap returns kUndefined.
 template <class F>
-double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind) {
+double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
+              double guard = 0.0) {
     for (int step = 0; step < kIterationCap; ++step) {
-        const double x = xb - (xb - xa) * fb / (fb - fa);
+        const double x = xb - (xb - xa) * fb / (fb - fa + guard);
         xa = xb;
         fa = fb;
         xb = x;

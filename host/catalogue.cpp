@@ -5,6 +5,7 @@
 #include "combustion/coal_gas.hpp"
 #include "gas/specific_heat.hpp"
 #include "host/catalogue_rows.hpp"
+#include "hydraulics/friction.hpp"
 #include "steam/saturation.hpp"
 
 namespace boilerfn::host {
@@ -95,6 +96,10 @@ CatalogueRow catalogue[] = {
         "QwB", "Fuel,r,f", "wartosc opalowa biomasy i produktow - kJ/kg "),
 
     // Single-phase friction (positions 96-99).
+    row<colebrookLambda, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>>(
+        "DragColebrook", "Re, d, eps", "DragColebrook"),
+    row<frictionPerLength, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "cFrict", "w,d,eps,rho,visc", "Friction factor"),
 
     // Void fraction and two-phase multipliers (positions 100-107).
 

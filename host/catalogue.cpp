@@ -7,6 +7,7 @@
 #include "host/catalogue_rows.hpp"
 #include "hydraulics/friction.hpp"
 #include "steam/saturation.hpp"
+#include "steam/single_phase.hpp"
 
 namespace boilerfn::host {
 
@@ -21,6 +22,14 @@ CatalogueRow catalogue[] = {
     // Transport properties of saturated water and steam (positions 11-14).
 
     // Water and steam from temperature and pressure (positions 15-18).
+    row<enthalpyTP, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "h_tp", "t,p", "entalpia w funkcji t,p   h[kJ/kg] t[Cels.] p[MPa]"),
+    row<volumeTP, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "v_tp", "t,p", "obj. w funkcji t,p   v[m3/kg] t[Cels.] p[MPa]"),
+    row<entropyTP, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "s_tp", "t,p", "entropia w funkcji t,p   s[kJ/(kgK)] t[Cels.] p[MPa]"),
+    row<cpTP, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "Cp", "t,p", "Cp w funkcji t,p   Cp[kJ/(kgK)] t[Cels] p[MPa]"),
 
     // Viscosity and conductivity from temperature and pressure (positions 19-20).
 

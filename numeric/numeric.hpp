@@ -41,16 +41,25 @@ constexpr double powInt(double x, std::int32_t n) {
 // Stop test of a secant iteration: relative |(x - xa) / xa| <= tol, or absolute |x - xa| <= tol.
 enum class Tolerance { relative, absolute };
 
+// The end of a secant run: the returned point x with f(x), and the point before it.
+struct SecantEnd {
+    double x;
+    double fx;
+    double previous;
+    double fPrevious;
+};
+
 // Secant iteration on f from two evaluated points (xa, fa) and (xb, fb). Each step takes
 // x = xb - (xb - xa) * fb / (fb - fa + guard), shifts (xa, fa) <- (xb, fb) and
 // (xb, fb) <- (x, f(x)), and stops when x has come within tol of the new xa. Returns the last
-// x, which has always been evaluated once. A formulation that keeps its denominator from
-// vanishing names the small guard it adds; with the default 0 the step is the plain one. A
-// step with a zero denominator gives a non-finite x, every comparison with it fails and it is
-// returned as it is; a run that reaches kIterationCap returns kUndefined.
+// x, which has always been evaluated once, with the point before it. A formulation that keeps
+// its denominator from vanishing names the small guard it adds; with the default 0 the step
+// is the plain one. A step with a zero denominator gives a non-finite x, every comparison
+// with it fails and it is returned as it is; a run that reaches kIterationCap returns
+// x = kUndefined.
 template <class F>
-double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
-              double guard = 0.0) {
+SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
+                    double guard = 0.0) {
     for (int step = 0; step < kIterationCap; ++step) {
         const double x = xb - (xb - xa) * fb / (fb - fa + guard);
         xa = xb;
@@ -59,9 +68,16 @@ double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tol
         fb = f(x);
         const double gap = kind == Tolerance::relative ? (x - xa) / xa : x - xa;
         if (!(absValue(gap) > tol))
-            return x;
+            return {x, fb, xa, fa};
     }
-    return kUndefined;
+    return {kUndefined, kUndefined, xa, fa};
+}
+
+// The secant iteration above, returning its last x.
+template <class F>
+double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
+              double guard = 0.0) {
+    return secantEnd(f, xa, fa, xb, fb, tol, kind, guard).x;
 }
 
 // Safeguarded root of f in a bracket [a, b] whose ends differ in sign (fa = f(a), fb = f(b)):

@@ -3,6 +3,7 @@
 
 #include "host/catalogue_rows.hpp"
 #include "steam/saturation.hpp"
+#include "steam/transport.hpp"
 
 namespace boilerfn::host {
 
@@ -15,14 +16,28 @@ CatalogueRow catalogue[] = {
     // Saturated water and steam (positions 3-10).
 
     // Transport properties of saturated water and steam (positions 11-14).
+    row<satLiquidViscosity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Visc1Sat", "t", "lepkosc dyn. pary mokrej (X=0)  [Pa*s]"),
+    row<satVapourViscosity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Visc2Sat", "t", "lepkosc dyn. pary mokrej (X=1)  [Pa*s]"),
+    row<satLiquidConductivity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Lambda1Sat", "t", "lambda pary mokrej (X=0)  [W/(K*m)]"),
+    row<satVapourConductivity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Lambda2Sat", "t", "lambda pary mokrej (X=1)   [W/(K*m)]"),
 
     // Water and steam from temperature and pressure (positions 15-18).
 
     // Viscosity and conductivity from temperature and pressure (positions 19-20).
+    row<viscosityTP, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "Visc", "t,p", "lepkosc dyn. w funkcji t,p   Visc[Pa*s] t[Cels] p[MPa]"),
+    row<conductivityTP, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "Lambda", "t,p", "lambda w funkcji t,p   Lambda[W/(K*m)] t[Cels]] p[MPa]"),
 
     // Inverse functions from pressure and entropy or enthalpy (positions 21-28).
 
     // Viscosity from pressure and enthalpy (position 29).
+    row<viscosityPH, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
+        "Visc_ph", "p,h", "Visc [Pas] p[MPa] h[kJ/kg]"),
 
     // Inverse functions from temperature and volume (positions 30-32).
 

@@ -26,6 +26,9 @@ const HostCase kTransportTPCases[] = {
     {"Lambda",              {0.0099, 1.0},               error(3)},
     {"Lambda",  {kUndefinedArgument, 1.0},               error(3)},
     {"Lambda",             {20.0, 0.0006},               error(4)},
+ // Steam at the lowest pressure: the density step crosses the saturation line one way
+  // and leaves the formulation the other way.
+    {"Lambda",        {0.0151, 0.0006112},            undefined()},
 };
 
 const HostCase kTransportSatCases[] = {
@@ -56,6 +59,7 @@ const HostCase kTransportSatCases[] = {
     {"Lambda2Sat", {kUndefinedArgument},               error(1)},
  // The density step below the saturation pressure leaves the formulation.
     {"Lambda2Sat",               {0.01},            undefined()},
+    {"Lambda2Sat",             {0.0151},            undefined()},
 };
 
 const HostCase kViscosityPHCases[] = {
@@ -64,8 +68,9 @@ const HostCase kViscosityPHCases[] = {
     {"Visc_ph",   {10.0, 1000.0}, value(0.0001164747735)},
     {"Visc_ph", {0.0006, 2000.0},               error(4)},
     {"Visc_ph", {100.01, 2000.0},               error(4)},
- // h is not checked; below the formulation there is no value.
+ // h is not checked; outside the formulation there is no value.
     {"Visc_ph",    {1.0, -100.0},            undefined()},
+    {"Visc_ph",    {1.0, 4200.0},            undefined()}, // above the enthalpy of 800 °C
 };
 
 INSTANTIATE_TEST_SUITE_P(TransportTP, HostCaseTest, testing::ValuesIn(kTransportTPCases),

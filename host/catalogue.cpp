@@ -10,6 +10,7 @@
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"
+#include "steam/transport.hpp"
 
 namespace boilerfn::host {
 
@@ -38,6 +39,14 @@ CatalogueRow catalogue[] = {
         "Cp2Sat", "t", "Cp pary mokrej (X=1)  [kJ/(kgK)]"),
 
     // Transport properties of saturated water and steam (positions 11-14).
+    row<satLiquidViscosity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Visc1Sat", "t", "lepkosc dyn. pary mokrej (X=0)  [Pa*s]"),
+    row<satVapourViscosity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Visc2Sat", "t", "lepkosc dyn. pary mokrej (X=1)  [Pa*s]"),
+    row<satLiquidConductivity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Lambda1Sat", "t", "lambda pary mokrej (X=0)  [W/(K*m)]"),
+    row<satVapourConductivity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Lambda2Sat", "t", "lambda pary mokrej (X=1)   [W/(K*m)]"),
 
     // Water and steam from temperature and pressure (positions 15-18).
     row<enthalpyTP, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<kPressure>>(
@@ -50,6 +59,10 @@ CatalogueRow catalogue[] = {
         "Cp", "t,p", "Cp w funkcji t,p   Cp[kJ/(kgK)] t[Cels] p[MPa]"),
 
     // Viscosity and conductivity from temperature and pressure (positions 19-20).
+    row<viscosityTP, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "Visc", "t,p", "lepkosc dyn. w funkcji t,p   Visc[Pa*s] t[Cels] p[MPa]"),
+    row<conductivityTP, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "Lambda", "t,p", "lambda w funkcji t,p   Lambda[W/(K*m)] t[Cels]] p[MPa]"),
 
     // Inverse functions from pressure and entropy or enthalpy (positions 21-28); the host
     // receives s_ph before v_ph.
@@ -74,6 +87,8 @@ CatalogueRow catalogue[] = {
         "x_ph", "p,h", "x - stopien suchosci   p[MPa] h[kJ/kg]"),
 
     // Viscosity from pressure and enthalpy (position 29).
+    row<viscosityPH, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
+        "Visc_ph", "p,h", "Visc [Pas] p[MPa] h[kJ/kg]"),
 
     // Inverse functions from temperature and volume (positions 30-32).
     row<entropyTV, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<>>(

@@ -6,6 +6,7 @@
 #include "gas/specific_heat.hpp"
 #include "host/catalogue_rows.hpp"
 #include "hydraulics/friction.hpp"
+#include "hydraulics/two_phase.hpp"
 #include "steam/inverse.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
@@ -168,8 +169,28 @@ CatalogueRow catalogue[] = {
         "DragColebrook", "Re, d, eps", "DragColebrook"),
     row<frictionPerLength, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "cFrict", "w,d,eps,rho,visc", "Friction factor"),
+    row<frictionPerLengthG, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "cFrict1", "G,d,eps,p", "Friction factor"),
+    row<frictionPerLengthW, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "cFrict2", "w,d,eps,p", "Friction factor"),
 
     // Void fraction and two-phase multipliers (positions 100-107).
+    row<volumetricFraction, ScalarResult<>, Scalar<>, Scalar<>>("volFraction", "x, p",
+                                                                "volumetric fraction"),
+    row<voidFractionThom, ScalarResult<>, Scalar<>, Scalar<>>("voidFraction_Thom", "x, p",
+                                                              "void fraction (Thom)"),
+    row<voidFractionVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "voidFraction_VDI", "G,d,eps,p,x", "void fraction (VDI)"),
+    row<multiplierThom, ScalarResult<>, Scalar<>, Scalar<>>("MultiplierTP_Thom", "x, p",
+                                                            "Friction Multiplier (Thom)"),
+    row<multiplierAwada, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "MultiplierTP_Awada", "G, d, eps, x, p", "Friction Multiplier (Awada)"),
+    row<multiplierFriedel, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "MultiplierTP_Friedel", "G, d, eps, x, p", "Friction Multiplier (Friedel)"),
+    row<multiplierVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "MultiplierTP_VDI", "G, d, p, x", "MultiplierTP_VDI"),
+    row<frictionGradientVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "PressureDropFrictionTP_VDI", "G, d, eps, p, x", "PressureDropFrictionTP_VDI"),
 
     // Heated evaporator tube (position 108).
 };

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "numeric/numeric.hpp"
+#include "steam/saturated_states.hpp"
+#include "steam/saturation.hpp"
+#include "steam/transport.hpp"
 
 namespace boilerfn {
 namespace {
@@ -73,6 +76,16 @@ double colebrookLambda(double Re, double d, double eps) {
 double frictionPerLength(double w, double d, double eps, double rho, double visc) {
     const double Re = rho * w * d / visc;
     return colebrookLambda(Re, d, eps) / d;
+}
+
+double frictionPerLengthG(double G, double d, double eps, double p) {
+    const double Re = G * d / satLiquidViscosity(satTemperature(p));
+    return colebrookLambda(Re, d, eps) / d;
+}
+
+double frictionPerLengthW(double w, double d, double eps, double p) {
+    const double G = w / satLiquidVolume(satTemperature(p));
+    return frictionPerLengthG(G, d, eps, p);
 }
 
 double churchillFriction(double Re, double d, double eps) {

@@ -23,6 +23,14 @@ double colebrookLambda(double Re, double d, double eps);
 // Re = rho w d / visc; the frictional pressure gradient is then (λ/d) rho w²/2.
 double frictionPerLength(double w, double d, double eps, double rho, double visc);
 
+// λ/d in 1/m for the mass flux G of saturated water at the pressure p, the whole flow taken
+// as liquid: Re = G d / μ′ with the viscosity μ′ of saturated water.
+double frictionPerLengthG(double G, double d, double eps, double p);
+
+// λ/d in 1/m for saturated water at the pressure p flowing at the velocity w: the mass flux
+// is w / v′ with the specific volume v′ of saturated water.
+double frictionPerLengthW(double w, double d, double eps, double p);
+
 // Fanning friction factor of Churchill's correlation at the Reynolds number Re for the
 // roughness eps of a tube of inner diameter d, laminar, transitional and turbulent.
 double churchillFriction(double Re, double d, double eps);

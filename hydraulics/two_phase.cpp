@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "hydraulics/friction.hpp"
+#include "steam/saturated_states.hpp"
+#include "steam/saturation.hpp"
+#include "steam/transport.hpp"
 
 namespace boilerfn {
 namespace {
@@ -48,6 +51,12 @@ VdiFlowPattern vdiFlowPattern(double G, double d, double x, const SaturatedPhase
     const double X = (1.0 - x) * s.rhoVapour / (x * s.rhoLiquid);
     const double rootFr = std::sqrt(Fr);
     return {X, 1.0 / X, 12.0 * rootFr / (1.0 + rootFr / 7.0)};
+}
+
+SaturatedPhases saturatedPhases(double p) {
+    const double t = satTemperature(p);
+    return {t, 1.0 / satLiquidVolume(t), 1.0 / satVapourVolume(t), satLiquidViscosity(t),
+            satVapourViscosity(t)};
 }
 
 double volumetricFractionAt(double x, const SaturatedPhases& s) {
@@ -121,6 +130,38 @@ double frictionGradientVDIAt(double G, double d, double eps, double x, const Sat
     const double muMixture = s.muLiquid * (1.0 - (1.0 - s.muVapour / s.muLiquid) * x);
     const double lambda = colebrookLambda(G * d / muMixture, d, eps);
     return lambda * G * G / (s.rhoLiquid * 2.0 * d) * multiplier;
+}
+
+double volumetricFraction(double x, double p) {
+    return volumetricFractionAt(x, saturatedPhases(p));
+}
+
+double voidFractionThom(double x, double p) {
+    return voidFractionThomAt(x, saturatedPhases(p));
+}
+
+double multiplierThom(double x, double p) {
+    return multiplierThomAt(x, saturatedPhases(p));
+}
+
+double voidFractionVDI(double G, double d, double eps, double p, double x) {
+    return voidFractionVDIAt(G, d, eps, x, saturatedPhases(p));
+}
+
+double multiplierAwada(double G, double d, double eps, double x, double p) {
+    return multiplierAwadaAt(G, d, eps, x, saturatedPhases(p));
+}
+
+double multiplierFriedel(double G, double d, double eps, double x, double p) {
+    return multiplierFriedelAt(G, d, eps, x, saturatedPhases(p));
+}
+
+double multiplierVDI(double G, double d, double p, double x) {
+    return multiplierVDIAt(G, d, x, saturatedPhases(p));
+}
+
+double frictionGradientVDI(double G, double d, double eps, double p, double x) {
+    return frictionGradientVDIAt(G, d, eps, x, saturatedPhases(p));
 }
 
 } // namespace boilerfn

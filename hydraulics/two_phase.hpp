@@ -27,6 +27,10 @@ struct VdiFlowPattern {
 };
 VdiFlowPattern vdiFlowPattern(double G, double d, double x, const SaturatedPhases& s);
 
+// The saturated phases at the pressure p, at its saturation temperature; pressures outside
+// the saturation line reach the property routines unchecked.
+SaturatedPhases saturatedPhases(double p);
+
 // Homogeneous volumetric vapour fraction β = 1 / (1 + (1/x - 1) ρ″/ρ′).
 double volumetricFractionAt(double x, const SaturatedPhases& s);
 
@@ -57,5 +61,17 @@ double multiplierVDIAt(double G, double d, double x, const SaturatedPhases& s);
 // Frictional pressure gradient of the VDI method in Pa per metre of tube, for the Colebrook
 // roughness eps; 0.0 when y > c.
 double frictionGradientVDIAt(double G, double d, double eps, double x, const SaturatedPhases& s);
+
+// The routines above at the saturated phases of the pressure p, in the argument orders of
+// their user functions: the void fractions and the VDI gradient take (..., p, x), the Awada
+// and Friedel multipliers (..., x, p).
+double volumetricFraction(double x, double p);
+double voidFractionThom(double x, double p);
+double multiplierThom(double x, double p);
+double voidFractionVDI(double G, double d, double eps, double p, double x);
+double multiplierAwada(double G, double d, double eps, double x, double p);
+double multiplierFriedel(double G, double d, double eps, double x, double p);
+double multiplierVDI(double G, double d, double p, double x);
+double frictionGradientVDI(double G, double d, double eps, double p, double x); // Pa/m
 
 } // namespace boilerfn

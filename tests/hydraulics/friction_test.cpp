@@ -4,6 +4,8 @@
 
 #include "hydraulics/friction.hpp"
 #include "numeric/numeric.hpp"
+#include "steam/saturated_states.hpp"
+#include "steam/saturation.hpp"
 
 namespace boilerfn {
 namespace {
@@ -48,6 +50,14 @@ TEST(Colebrook, FrictionPerLengthIsTheFactorOverTheDiameter) {
     EXPECT_NEAR(frictionPerLength(2.0, 0.05, 0.0001, 800.0, 0.0001), 0.4722040461, 5e-10);
     EXPECT_EQ(frictionPerLength(2.0, 0.05, 0.0001, 800.0, 0.0001),
               colebrookLambda(800.0 * 2.0 * 0.05 / 0.0001, 0.05, 0.0001) / 0.05);
+}
+
+TEST(Colebrook, VelocityOfSaturatedWaterIsItsMassFluxTimesItsVolume) {
+    for (double p : {0.1, 10.0, 20.0}) {
+        const double G = 1.5 / satLiquidVolume(satTemperature(p));
+        EXPECT_EQ(frictionPerLengthW(1.5, 0.05, 0.0001, p), frictionPerLengthG(G, 0.05, 0.0001, p))
+            << p;
+    }
 }
 
 // Where the secant from 0.02 / 0.021 steps to a negative λ (smooth tubes at high Re), stalls

@@ -101,5 +101,13 @@ TEST(TwoPhaseFormulas, VdiMultiplierAtXFourTenthsTakesThePowerForm) {
     EXPECT_GT(std::abs(value - multiplierVDIAt(100.0, 0.05, 0.5, smaller)), 1e-3);
 }
 
+TEST(TwoPhase, ThomMultiplierIsNotSquared) {
+    // At 0.1 MPa and x = 0.5, 1 - α is about 0.0024: the multiplier is about 200, its square
+    // would be about 40000.
+    const double multiplier = multiplierThom(0.5, 0.1);
+    EXPECT_GT(multiplier, 150.0);
+    EXPECT_LT(multiplier, 300.0);
+}
+
 } // namespace
 } // namespace boilerfn

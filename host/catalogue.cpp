@@ -6,6 +6,7 @@
 #include "gas/specific_heat.hpp"
 #include "host/catalogue_rows.hpp"
 #include "hydraulics/friction.hpp"
+#include "hydraulics/heated_tube.hpp"
 #include "hydraulics/two_phase.hpp"
 #include "steam/inverse.hpp"
 #include "steam/saturated_states.hpp"
@@ -193,6 +194,9 @@ CatalogueRow catalogue[] = {
         "PressureDropFrictionTP_VDI", "G, d, eps, p, x", "PressureDropFrictionTP_VDI"),
 
     // Heated evaporator tube (position 108).
+    row<twoPhaseDrop, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>>("TwoPhaseDrop", "Dw, P1, i1, n, d, l, H, ksi, Q",
+                                      "TwoPhaseDrop"),
 };
 
 const std::size_t catalogueSize = sizeof catalogue / sizeof catalogue[0];

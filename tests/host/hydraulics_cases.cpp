@@ -36,8 +36,23 @@ const HostCase kTwoPhaseCases[] = {
     {"PressureDropFrictionTP_VDI",   {100.0, 0.05, 0.0001, 0.1, 0.5},        exactly(0.0)},
 };
 
+// Heated evaporator tube: a subcooled inlet with both sections, a wet inlet with the boiling
+// section alone, no length or height.
+const HostCase kHeatedTubeCases[] = {
+    {"TwoPhaseDrop",
+     {10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0},
+     value(125778.8842)                                                                      },
+    {"TwoPhaseDrop",
+     {10.0, 15.0, 1700.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0},
+     value(27475.52446)                                                                      },
+    {"TwoPhaseDrop",  {10.0, 15.0, 1200.0, 100.0, 0.05, 0.0, 25.0, 2.0, 8000.0}, exactly(0.0)},
+    {"TwoPhaseDrop", {10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, -1.0, 2.0, 8000.0}, exactly(0.0)},
+};
+
 INSTANTIATE_TEST_SUITE_P(Friction, HostCaseTest, testing::ValuesIn(kFrictionCases), hostCaseName);
 INSTANTIATE_TEST_SUITE_P(TwoPhase, HostCaseTest, testing::ValuesIn(kTwoPhaseCases), hostCaseName);
+INSTANTIATE_TEST_SUITE_P(HeatedTube, HostCaseTest, testing::ValuesIn(kHeatedTubeCases),
+                         hostCaseName);
 
 } // namespace
 } // namespace boilerfn::test

@@ -30,28 +30,27 @@ bool nearColebrookRoot(double lambda, double Re, double d, double eps) {
            absValue(colebrookResidual(lambda, Re, d, eps)) <= kFarFromRoot / std::sqrt(lambda);
 }
 
-// The root of the Colebrook equation, bracketed from the secant's start points by halving
-// the lower or doubling the upper end (the residual falls monotonically in λ) and then
-// narrowed by a safeguarded bracketed solve.
+// The root of the Colebrook equation, bracketed from the secant's start points by doubling
+// the upper end while the root lies above it or halving the lower end while it lies below
+// (the residual falls monotonically in λ), then narrowed by a safeguarded bracketed solve.
 double bracketedColebrookLambda(double Re, double d, double eps) {
     auto residual = [=](double lambda) { return colebrookResidual(lambda, Re, d, eps); };
     double lo = kColebrookStart0, hi = kColebrookStart1;
     double fLo = residual(lo), fHi = residual(hi);
-    for (int step = 0; !(fLo >= 0.0); ++step) {
+    for (int step = 0; !(fLo >= 0.0 && fHi <= 0.0); ++step) {
         if (step == kIterationCap)
             return kUndefined;
-        hi = lo;
-        fHi = fLo;
-        lo *= 0.5;
-        fLo = residual(lo);
-    }
-    for (int step = 0; !(fHi <= 0.0); ++step) {
-        if (step == kIterationCap)
-            return kUndefined;
-        lo = hi;
-        fLo = fHi;
-        hi *= 2.0;
-        fHi = residual(hi);
+        if (fLo >= 0.0) {
+            lo = hi;
+            fLo = fHi;
+            hi *= 2.0;
+            fHi = residual(hi);
+        } else {
+            hi = lo;
+            fHi = fLo;
+            lo *= 0.5;
+            fLo = residual(lo);
+        }
     }
     return bracketedRoot(residual, lo, fLo, hi, fHi, kBracketWidth * hi);
 }

@@ -1,5 +1,6 @@
 #include "gas/specific_heat.hpp"
 
+#include "gas/polynomial.hpp"
 #include "steam/saturation.hpp"
 
 namespace boilerfn {
@@ -63,10 +64,7 @@ double airEnthalpy(double tg) {
 }
 
 double meanCpAsh(double t) {
-    double c = kAshPolynomial[0];
-    for (int i = 1; i < 6; ++i)
-        c = c * t + kAshPolynomial[i];
-    return c * kJoulePerKilocalorie;
+    return hornerPolynomial(kAshPolynomial, t) * kJoulePerKilocalorie;
 }
 
 } // namespace boilerfn

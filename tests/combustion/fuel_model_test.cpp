@@ -5,76 +5,67 @@
 
 #include "combustion/fuel_model.hpp"
 #include "numeric/numeric.hpp"
+#include "tests/combustion/fuel_vectors.hpp"
 
 namespace boilerfn {
 namespace {
 
-// A fuel vector as the adapters build it: the count, the components, NaN behind them.
-std::vector<double> fuelVector(std::vector<double> components) {
-    std::vector<double> v(kFuelCapacity + 1, kUndefined);
-    v[0] = static_cast<double>(components.size());
-    for (std::size_t i = 0; i < components.size(); ++i)
-        v[i + 1] = components[i];
-    return v;
-}
+using test::expectAt;
+using test::fuelVector;
 
 // W, A, C, H, O, S, N, a as mass fractions.
 const std::vector<double> kCoal = fuelVector({0.10, 0.20, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9});
-// H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2 as volume fractions.
+// H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2 as volume fractions, and H2O.
 const std::vector<double> kNaturalGas =
     fuelVector({0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0});
 const std::vector<double> kMoistGas =
     fuelVector({0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0, 0.01});
 
-struct Reference {
-    const char* what;
-    double got;
-    double expected;
-};
-
-// The references carry eight or nine significant digits.
-void expectReferences(std::initializer_list<Reference> references) {
-    for (const Reference& r : references)
-        EXPECT_NEAR(r.got, r.expected, 3e-8 * std::fabs(r.expected)) << r.what;
-}
+// The references carry eight or more significant digits; CAsh seven.
+constexpr double kEightDigits = 3e-8;
+constexpr double kSevenDigits = 3e-7;
 
 TEST(FuelModel, CoalAtExcessAir1_2) {
     const double* coal = kCoal.data();
-    const double f = 1.2;
-    expectReferences({
-        {"V0Air",       theoreticalAir(coal), 5.80534     },
-        { "VO2", fluegasO2Volume(f,   coal),                            0.24382428},
-        { "VN2", fluegasN2Volume(f,   coal),                             5.51146232},
-        { "VCO2", fluegasCO2Volume(f,   coal),            1.04496},
-        { "VH2O", fluegasH2OVolume(f,   coal),     0.6801591688},
-        { "VSO2", fluegasSO2Volume(f,   coal),0.0069975},
-        { "VGas", fluegasVolume(f,   coal),                            7.4874007455},
-        { "rCO2", fluegasCO2Fraction(f,   coal),                             0.13956245},
-        { "rH2O", fluegasH2OFraction(f,   coal),                            0.09084049},
-        { "CpGas", fluegasHeatCapacity(1000.0,       f,                        coal), 11.7255158},
-        { "HGas", fluegasEnthalpy(1000.0,       f,                                               coal), 11725.5158},
+    EXPECT_NEAR(theoreticalAir(coal), 5.80534, 1e-15);
+    expectAt(1.2, kCoal, kEightDigits,
+             {
+                 { "VO2",    fluegasO2Volume,   0.24382428},
+                 { "VN2",    fluegasN2Volume,   5.51146232},
+                 {"VCO2",   fluegasCO2Volume,      1.04496},
+                 {"VH2O",   fluegasH2OVolume, 0.6801591688},
+                 {"VSO2",   fluegasSO2Volume,    0.0069975},
+                 {"VGas",      fluegasVolume, 7.4874007455},
+                 {"rCO2", fluegasCO2Fraction,   0.13956245},
+                 {"rH2O", fluegasH2OFraction,   0.09084049},
     });
-    EXPECT_NEAR(fluegasAshConcentration(f, coal), 0.01818526, 5e-9); // seven digits
+    expectAt(1.2, kCoal, kSevenDigits,
+             {
+                 {"CAsh", fluegasAshConcentration, 0.01818526}
+    });
+    EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, coal), 11.7255158, 1e-7);
+    EXPECT_NEAR(fluegasEnthalpy(1000.0, 1.2, coal), 11725.5158, 1e-4);
 }
 
 TEST(FuelModel, NaturalGasWithAndWithoutWaterVapour) {
-    const double* gas = kNaturalGas.data();
-    const double* moist = kMoistGas.data();
-    const double f = 1.2;
-    expectReferences({
-        {    "V0Air",        theoreticalAir(gas), 9.6152},
-        { "VO2",          fluegasO2Volume(f,   gas),  0.4038384},
-        { "VN2",          fluegasN2Volume(f,   gas),  9.1302096},
-        { "VCO2",         fluegasCO2Volume(f,   gas),      1.025},
-        { "VH2O",         fluegasH2OVolume(f,   gas), 2.15480472},
-        { "VGas",            fluegasVolume(f,   gas),12.71385272},
-        { "rH2O",       fluegasH2OFraction(f,   gas), 0.16948479},
-        { "CpGas", fluegasHeatCapacity(1000.0,      f,       gas), 19.2927007},
-        { "VH2O n=12",         fluegasH2OVolume(f, moist),2.16480472},
-        { "VGas n=12",            fluegasVolume(f, moist),12.72385272},
+    EXPECT_NEAR(theoreticalAir(kNaturalGas.data()), 9.6152, 1e-14);
+    expectAt(1.2, kNaturalGas, kEightDigits,
+             {
+                 { "VO2",    fluegasO2Volume,   0.4038384},
+                 { "VN2",    fluegasN2Volume,   9.1302096},
+                 {"VCO2",   fluegasCO2Volume,       1.025},
+                 {"VH2O",   fluegasH2OVolume,  2.15480472},
+                 {"VGas",      fluegasVolume, 12.71385272},
+                 {"rH2O", fluegasH2OFraction,  0.16948479},
     });
-    EXPECT_EQ(fluegasSO2Volume(f, gas), 0.0);
-    EXPECT_EQ(fluegasSO2Fraction(f, gas), 0.0);
+    EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, kNaturalGas.data()), 19.2927007, 1e-7);
+    EXPECT_EQ(fluegasSO2Volume(1.2, kNaturalGas.data()), 0.0);
+    EXPECT_EQ(fluegasSO2Fraction(1.2, kNaturalGas.data()), 0.0);
+    expectAt(1.2, kMoistGas, kEightDigits,
+             {
+                 {"VH2O", fluegasH2OVolume,  2.16480472},
+                 {"VGas",    fluegasVolume, 12.72385272},
+    });
 }
 
 double sumOfFiveVolumes(double f, const double* fuel) {
@@ -87,10 +78,10 @@ TEST(FuelModel, TotalFlueGasAgainstItsComponents) {
         SCOPED_TRACE(f);
         // A gas's total is the sum of its components; the fractions then add up to 1.
         for (const auto* gas : {&kNaturalGas, &kMoistGas}) {
-            EXPECT_NEAR(fluegasVolume(f, gas->data()), sumOfFiveVolumes(f, gas->data()), 1e-13);
-            const double shares =
-                fluegasCO2Fraction(f, gas->data()) + fluegasH2OFraction(f, gas->data()) +
-                fluegasO2Fraction(f, gas->data()) + fluegasN2Fraction(f, gas->data());
+            const double* fuel = gas->data();
+            EXPECT_NEAR(fluegasVolume(f, fuel), sumOfFiveVolumes(f, fuel), 1e-13);
+            const double shares = fluegasCO2Fraction(f, fuel) + fluegasH2OFraction(f, fuel) +
+                                  fluegasO2Fraction(f, fuel) + fluegasN2Fraction(f, fuel);
             EXPECT_NEAR(shares, 1.0, 1e-14);
         }
         // A solid fuel's total forms its own air demand with 8.89·0.375 for sulphur and falls
@@ -121,11 +112,11 @@ std::vector<double> everyRoutine(const double* fuel) {
     const double tg = 800.0;
     std::vector<double> values;
     values.push_back(theoreticalAir(fuel));
-    for (auto volume :
+    for (auto routine :
          {fluegasO2Volume, fluegasN2Volume, fluegasCO2Volume, fluegasH2OVolume, fluegasSO2Volume,
           fluegasVolume, fluegasCO2Fraction, fluegasH2OFraction, fluegasO2Fraction,
           fluegasN2Fraction, fluegasSO2Fraction, fluegasAshConcentration})
-        values.push_back(volume(f, fuel));
+        values.push_back(routine(f, fuel));
     values.push_back(fluegasHeatCapacity(tg, f, fuel));
     values.push_back(fluegasEnthalpy(tg, f, fuel));
     return values;
@@ -151,11 +142,9 @@ TEST(FuelModel, NoFlueGasHasNoFractions) {
     const std::vector<double> noCoal = fuelVector(std::vector<double>(8, 0.0));
     for (const auto* fuel : {&noGas, &noCoal}) {
         EXPECT_EQ(fluegasVolume(1.2, fuel->data()), 0.0);
-        EXPECT_TRUE(std::isnan(fluegasCO2Fraction(1.2, fuel->data())));
-        EXPECT_TRUE(std::isnan(fluegasH2OFraction(1.2, fuel->data())));
-        EXPECT_TRUE(std::isnan(fluegasO2Fraction(1.2, fuel->data())));
-        EXPECT_TRUE(std::isnan(fluegasN2Fraction(1.2, fuel->data())));
-        EXPECT_TRUE(std::isnan(fluegasSO2Fraction(1.2, fuel->data())));
+        for (auto share : {fluegasCO2Fraction, fluegasH2OFraction, fluegasO2Fraction,
+                           fluegasN2Fraction, fluegasSO2Fraction})
+            EXPECT_TRUE(std::isnan(share(1.2, fuel->data())));
     }
 }
 

@@ -182,12 +182,14 @@ void startInterval(std::int32_t code, double q, const PropertySide& side, Residu
     }
 }
 
-// True when x lies in [lo, hi] and the residual changes sign within kThetaTolerance of x:
-// between the last two secant points, or towards the side where the increasing residual
-// has its root.
+// True when the last secant point lies within kThetaTolerance of the interval [lo, hi] and
+// the residual changes sign within kThetaTolerance of it: between the last two secant
+// points, or towards the side where the increasing residual has its root. (The slack admits
+// the states at 0.01 °C, whose reduced temperature rounds below theta_t.)
 template <class Residual>
 bool isRootWithinTolerance(Residual&& r, Probe last, Probe previous, double lo, double hi) {
-    if (!(last.x >= minValue(lo, hi) && last.x <= maxValue(lo, hi)))
+    if (!(last.x >= minValue(lo, hi) - kThetaTolerance &&
+          last.x <= maxValue(lo, hi) + kThetaTolerance))
         return false;
     if (last.f == 0.0 ||
         (last.f * previous.f < 0.0 && absValue(last.x - previous.x) <= kThetaTolerance))

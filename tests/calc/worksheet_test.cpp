@@ -1,0 +1,134 @@
+// The calculator's worksheet language, evaluated through the substitute host.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "calc/worksheet.hpp"
+#include "subhost/subhost.h"
+
+namespace boilerfn::calc {
+namespace {
+
+TEST(Worksheet, AssignmentsFeedLaterCalls) {
+    Worksheet sheet;
+    EXPECT_EQ(sheet.evaluate("t := 100").kind, LineResult::assignment);
+    const LineResult r = sheet.evaluate("pSat(t) # saturation pressure");
+    ASSERT_EQ(r.kind, LineResult::value);
+    EXPECT_EQ(format(r.result, 10), "0.1013245216");
+    EXPECT_EQ(r.text, "pSat(t)");
+}
+
+TEST(Worksheet, ArithmeticAndArrays) {
+    Worksheet sheet;
+    EXPECT_EQ(format(sheet.evaluate("-2^2 + 3*(1 - 0.5)/2").result, 10), "-3.25");
+    const LineResult m = sheet.evaluate("[1, 2, 3; 4, 5, 6]");
+    EXPECT_TRUE(m.result.isArray);
+    EXPECT_EQ(format(m.result, 10), "[1, 2, 3; 4, 5, 6]");
+}
+
+TEST(Worksheet, BlankAndCommentLinesAreEmpty) {
+    Worksheet sheet;
+    EXPECT_EQ(sheet.evaluate("").kind, LineResult::empty);
+    EXPECT_EQ(sheet.evaluate("   # only a comment").kind, LineResult::empty);
+}
+
+TEST(Worksheet, FunctionErrorsCarryTheLibrarysMessage) {
+    Worksheet sheet;
+    const LineResult r = sheet.evaluate("tSat(22.2)");
+    ASSERT_EQ(r.kind, LineResult::failure);
+    EXPECT_EQ(r.error.code, 2);
+    EXPECT_EQ(r.error.message, std::string("tSat:") + subhostErrorText(2));
+}
+
+struct Malformed {
+    const char* line;
+    std::size_t column;
+    const char* message;
+};
+
+TEST(Worksheet, MalformedLinesNameTheirColumn) {
+    const Malformed cases[] = {
+        {       "pSat(", 6,  "expression expected at end of line"},
+        {      "pSat(1", 7,         "expected ')' at end of line"},
+        {    "x := 3 $", 8,                      "unexpected '$'"},
+        {     "nope(1)", 1,             "unknown function 'nope'"},
+        {       "y + 1", 1,                    "unknown name 'y'"},
+        {  "pSat(1, 2)", 1,    "pSat takes 1 argument (t), not 2"},
+        {"pSat([1, 2])", 6, "argument 1 of pSat must be a scalar"},
+        {   "[1, 2; 3]", 1,   "rows of an array differ in length"},
+        {          "[]", 1,                         "empty array"},
+        {     "[1] + 1", 5,              "arithmetic on an array"},
+        {      "3 := 4", 1,     "the left of ':=' must be a name"},
+    };
+    for (const Malformed& c : cases) {
+        Worksheet sheet;
+        const LineResult r = sheet.evaluate(c.line);
+        ASSERT_EQ(r.kind, LineResult::failure) << c.line;
+        EXPECT_EQ(r.error.column, c.column) << c.line;
+        EXPECT_EQ(r.error.message, c.message) << c.line;
+        EXPECT_EQ(r.error.code, 0) << c.line;
+    }
+}
+
+TEST(Worksheet, DeepNestingIsRejectedNotOverflowed) {
+    Worksheet sheet;
+    const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
+    const LineResult r = sheet.evaluate(deep);
+    ASSERT_EQ(r.kind, LineResult::failure);
+    EXPECT_EQ(r.error.message, "nesting deeper than 64 levels");
+    EXPECT_EQ(sheet.evaluate(std::string(100000, '-') + "1").kind, LineResult::failure);
+}
+
+TEST(Worksheet, HugeNumbersStayNumbers) {
+    Worksheet sheet;
+    EXPECT_TRUE(std::isinf(sheet.evaluate("1e999").result.data[0]));
+    EXPECT_EQ(sheet.evaluate("pSat(1e999)").error.code, 1);
+}
+
+} // namespace
+} // namespace boilerfn::calc
+
+namespace boilerfn::calc {
+namespace {
+
+// Random and truncated worksheet text: every line ends in a value or in a failure whose column
+// lies on the line, and nothing crashes (the sanitizer build runs this too).
+TEST(WorksheetUnderHostileInput, RandomAndTruncatedLinesFailCleanly) {
+    const std::string pieces[] = {"pSat", "tSat", "(", ")", "[", "]", ",", ";", ":=", "+",
+                                  "-",    "*",    "/", "^", "1", "1e308", "1e999", ".", "e",
+                                  " ",    "x",    "#", "\t", "0.01", "374.12", "\x01", "\xff"};
+    std::mt19937 random(7);
+    Worksheet sheet;
+    sheet.evaluate("x := 2");
+    for (int n = 0; n < 20000; ++n) {
+        std::string line;
+        const int count = static_cast<int>(random() % 12);
+        for (int k = 0; k < count; ++k)
+            line += pieces[random() % std::size(pieces)];
+        const std::string whole = "t := pSat([1, 2; 3, 4])";
+        const std::string cut = whole.substr(0, random() % (whole.size() + 1));
+        for (const std::string& text : {line, cut}) {
+            const LineResult r = sheet.evaluate(text);
+            if (r.kind == LineResult::failure) {
+                EXPECT_FALSE(r.error.message.empty()) << text;
+                EXPECT_LE(r.error.column, text.size() + 1) << text;
+            }
+        }
+    }
+}
+
+TEST(WorksheetUnderHostileInput, VeryLongLines) {
+    Worksheet sheet;
+    std::string sum = "1";
+    for (int k = 0; k < 200000; ++k)
+        sum += "+1";
+    EXPECT_EQ(format(sheet.evaluate(sum).result, 10), "200001");
+    const std::string longName(1 << 20, 'a');
+    EXPECT_EQ(sheet.evaluate(longName).kind, LineResult::failure);
+}
+
+} // namespace
+} // namespace boilerfn::calc

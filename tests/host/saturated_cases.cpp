@@ -1,5 +1,7 @@
 #include "tests/host/host_cases.hpp"
 
+#include <cmath>
+
 namespace boilerfn::test {
 namespace {
 

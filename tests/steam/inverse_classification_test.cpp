@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "numeric/numeric.hpp"
 #include "steam/inverse_classification.hpp"
@@ -11,6 +12,8 @@
 
 namespace boilerfn {
 namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 double celsius(double theta) {
     return theta * 647.3 - 273.15;
@@ -108,8 +111,8 @@ TEST(InverseClassification, BoundsOfTheClassification) {
     const double outside[][2] = {
         {            beta,     -1e-12},
         {            beta, kUndefined},
-        {            beta,   INFINITY},
-        {            beta,  -INFINITY},
+        {            beta,       kInf},
+        {            beta,      -kInf},
         {  kBetaT * 0.999,        1.0},
         {kBetaMax * 1.001,        1.0},
         {      kUndefined,        1.0},
@@ -193,15 +196,16 @@ TEST(TemperatureVolume, CodesAndPressures) {
         SCOPED_TRACE(testing::Message() << c.t << " °C, chi " << c.chi);
         const double theta = reducedTemperature(c.t);
         EXPECT_EQ(regionTV(theta, c.chi), c.code);
-        if (c.beta != 0)
+        if (c.beta != 0) {
             EXPECT_NEAR(betaTV(theta, c.chi), c.beta, 1e-9 * c.beta);
+        }
     }
     // Wet states give exactly the saturation pressure.
     EXPECT_EQ(betaTV(reducedTemperature(360.0), 1.0), betaSat(reducedTemperature(360.0)));
     // The lowest temperature as callers compute it is admitted; volumes that are not positive
     // and finite, and temperatures outside 0.01-800 °C, have no region.
     EXPECT_EQ(regionTV(reducedTemperature(0.01), 0.3), kTvLiquid);
-    for (const double chi : {0.0, -1.0, kUndefined, INFINITY})
+    for (const double chi : {0.0, -1.0, kUndefined, kInf})
         EXPECT_EQ(regionTV(reducedTemperature(100.0), chi), kTvNone) << chi;
     EXPECT_EQ(regionTV(reducedTemperature(800.01), 10.0), kTvNone);
     EXPECT_TRUE(std::isnan(betaTV(reducedTemperature(100.0), -1.0)));

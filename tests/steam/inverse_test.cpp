@@ -35,8 +35,9 @@ void expectRoundTrip(double t, double p) {
     const double h = enthalpyTP(t, p);
     const double s = entropyTP(t, p);
     EXPECT_NEAR(temperaturePH(p, h), t, kRoundTripKelvin) << t << " °C, " << p << " MPa";
-    if (s >= 0.0)
+    if (s >= 0.0) {
         EXPECT_NEAR(temperaturePS(p, s), t, kRoundTripKelvin) << t << " °C, " << p << " MPa";
+    }
 }
 
 TEST(InverseTemperature, RoundTripsOverTheAdmittedDomain) {

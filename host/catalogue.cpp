@@ -3,7 +3,9 @@
 
 #include "combustion/biomass.hpp"
 #include "combustion/coal_gas.hpp"
+#include "combustion/fuel_model.hpp"
 #include "gas/specific_heat.hpp"
+#include "gas/transport.hpp"
 #include "host/catalogue_rows.hpp"
 #include "steam/inverse.hpp"
 #include "steam/saturated_states.hpp"
@@ -98,6 +100,22 @@ CatalogueRow catalogue[] = {
         "p_tv", "t,v", "p w funkcji t,v   p[MPa] t[Cels.] v[m3/kg]"),
 
     // Transport properties of air and flue gas (positions 33-41).
+    row<airKinematicViscosity, ScalarResult<>, Scalar<>>(
+        "ViscAir", "t", "lepkosc kinematyczna powietrza ViscAir[m2/s] t[Cels] "),
+    row<gasKinematicViscosity, ScalarResult<>, Scalar<>>(
+        "ViscGas", "t", "lepkosc kinematyczna spalin ViscGas[m2/s] t[Cels]"),
+    row<airConductivity, ScalarResult<>, Scalar<>>(
+        "LambdaAir", "t", "wsp. przewodzenia powietrza LambdaAir[W/(mK)] t[Cels]"),
+    row<gasConductivity, ScalarResult<>, Scalar<>>(
+        "LambdaGas", "t", "wsp. przewodzenia spalin LambdaGas[W/(mK)] t[Cels]"),
+    row<gasPrandtlCorrection, ScalarResult<>, Scalar<>>("MPr", "r",
+                                                        "poprawka liczby Prandtla spalin od rH2O"),
+    row<gasConductivityCorrection, ScalarResult<>, Scalar<>, Scalar<>>(
+        "MLambda", "t,r", "poprawka lambdy spalin od temp i rH2O"),
+    row<gasViscosityCorrection, ScalarResult<>, Scalar<>, Scalar<>>(
+        "MVisc", "t,r", "poprawka lepkosci spalin od temp i rH2O"),
+    row<airPrandtl, ScalarResult<>, Scalar<>>("PrAir", "t", "liczba Prandtla powietrza"),
+    row<gasPrandtl, ScalarResult<>, Scalar<>>("PrGas", "t", "liczba Prandtla spalin"),
 
     // Mean specific heats of gases, air and ash (positions 42-48).
     row<meanCpCO2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
@@ -115,6 +133,35 @@ CatalogueRow catalogue[] = {
         "CpAsh", "t", "Cieplo wlasciwe CP..[kJ/(kgC)] t[Cels]"),
 
     // Fuel vector and flue-gas composition (positions 49-63).
+    row<theoreticalAir, ScalarResult<>, Fuel>("V0Air", "Fuel", "teor. zapotrzebowanie pow."),
+    row<fluegasO2Volume, ScalarResult<>, Scalar<>, Fuel>("VO2", "f,Fuel",
+                                                         "O2 w spalinach - um3/kg "),
+    row<fluegasN2Volume, ScalarResult<>, Scalar<>, Fuel>("VN2", "f,Fuel",
+                                                         "N2 w spalinach - um3/kg "),
+    row<fluegasCO2Volume, ScalarResult<>, Scalar<>, Fuel>("VCO2", "f,Fuel",
+                                                          "CO2 w spalinach - um3/kg "),
+    row<fluegasH2OVolume, ScalarResult<>, Scalar<>, Fuel>("VH2O", "f,Fuel",
+                                                          "H2O w spalinach - um3/kg "),
+    row<fluegasSO2Volume, ScalarResult<>, Scalar<>, Fuel>(
+        "VSO2", "f,Fuel", "SO2 w spalinach - um3/kg ", kCurrentOnly),
+    row<fluegasVolume, ScalarResult<>, Scalar<>, Fuel>("VGas", "f,Fuel",
+                                                       "H2O w spalinach - um3/kg "),
+    row<fluegasCO2Fraction, ScalarResult<>, Scalar<>, Fuel>("rCO2", "f,Fuel",
+                                                            kCO2FractionDescription),
+    row<fluegasH2OFraction, ScalarResult<>, Scalar<>, Fuel>("rH2O", "f,Fuel",
+                                                            "rH2O - udzial w spalinach - "),
+    row<fluegasO2Fraction, ScalarResult<>, Scalar<>, Fuel>(
+        "rO2", "f,Fuel", "rO2 - udzial w spalinach - ", kCurrentOnly),
+    row<fluegasN2Fraction, ScalarResult<>, Scalar<>, Fuel>(
+        "rN2", "f,Fuel", "rN2 - udzialw spalinach - ", kCurrentOnly),
+    row<fluegasSO2Fraction, ScalarResult<>, Scalar<>, Fuel>(
+        "rSO2", "f,Fuel", "rSO2 - udzialw spalinach - ", kCurrentOnly),
+    row<fluegasAshConcentration, ScalarResult<>, Scalar<>, Fuel>("CAsh", "f,Fuel",
+                                                                 "CAsh w spalinach - um3/kg "),
+    row<fluegasHeatCapacity, ScalarResult<>, Scalar<>, Scalar<>, Fuel>("CpGas", "tg,f,Fuel",
+                                                                       "Cp spalin - kJ/(K*kg) "),
+    row<fluegasEnthalpy, ScalarResult<>, Scalar<>, Scalar<>, Fuel>("HGas", "tg,f,Fuel",
+                                                                   "H spalin - kJ/(K*kg) "),
 
     // Mean temperature differences (positions 64-67).
 

@@ -85,6 +85,14 @@ double reducedPressureSlope(double deltaP) {
     return (deltaP / kReducingPressure) / (kTemperatureStep / kReducingTemperature);
 }
 
+// lambda0·lambda1 + lambda2 at (t, v) from the pressure change deltaP in MPa along the
+// isochore over one temperature step and the reduced density derivative.
+double conductivityFromDifferences(double t, double v, double deltaP, double densityDerivative) {
+    return conductivityBackground(t, v) +
+           conductivityEnhancement(t, v, reducedPressureSlope(deltaP), densityDerivative,
+                                   viscosityTV(t, v));
+}
+
 // Conductivity of a saturated state of volume v at t: the slope along the isochore from the
 // saturation pressure, the density derivative from the step p0 + stepSign * deltaP with the
 // densities reduced by 317.763 kg/m³.
@@ -95,9 +103,7 @@ double satConductivity(double t, double v, double stepSign) {
     const double w = volumeTP(t, p0 + step);
     const double densityDerivative =
         ((1.0 / w) / kReducingDensity - (1.0 / v) / kReducingDensity) / (step / kReducingPressure);
-    return conductivityBackground(t, v) +
-           conductivityEnhancement(t, v, reducedPressureSlope(deltaP), densityDerivative,
-                                   viscosityTV(t, v));
+    return conductivityFromDifferences(t, v, deltaP, densityDerivative);
 }
 
 // Whether the density step from p to q (MPa) at t lands inside the formulation and on the
@@ -160,9 +166,7 @@ double conductivityTP(double t, double p) {
     const double w = volumeTP(t, p + step);
     const double densityDerivative =
         (1.0 / (w / kReducingVolume) - 1.0 / vBar) / (step / kReducingPressure);
-    return conductivityBackground(t, v) +
-           conductivityEnhancement(t, v, reducedPressureSlope(deltaP), densityDerivative,
-                                   viscosityTV(t, v));
+    return conductivityFromDifferences(t, v, deltaP, densityDerivative);
 }
 
 double viscosityTV(double t, double v) {

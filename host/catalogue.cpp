@@ -1,6 +1,7 @@
 // The user functions in catalogue order. This table is the one place that lists them.
 #include "host/catalogue.hpp"
 
+#include "heat/temperature_difference.hpp"
 #include "host/catalogue_rows.hpp"
 #include "steam/saturation.hpp"
 
@@ -33,6 +34,14 @@ CatalogueRow catalogue[] = {
     // Fuel vector and flue-gas composition (positions 49-63).
 
     // Mean temperature differences (positions 64-67).
+    row<ratioChecked<crossCorrectionFactor>, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>>("FiCross", "n,tsp1,tsp2,t1,t2", "wsp. korekcji wym. typu cross"),
+    row<ratioChecked<lmtdCross>, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "dtCross", "n,tsp1,tsp2,t1,t2", "log.dt dla wym. typu cross"),
+    row<lmtdCounterflow, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "dtCounterflow", "tsp1,tsp2,t1,t2", "log.dt dla przeciwpradu"),
+    row<lmtdCoflow, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "dtCoflow", "tsp1,tsp2,t1,t2", "log.dt dla wspolpradu"),
 
     // Convection, radiation and gas emissivity (positions 68-74).
 

@@ -1,6 +1,8 @@
 // The user functions in catalogue order. This table is the one place that lists them.
 #include "host/catalogue.hpp"
 
+#include "gas/specific_heat.hpp"
+#include "gas/transport.hpp"
 #include "heat/temperature_difference.hpp"
 #include "host/catalogue_rows.hpp"
 #include "steam/saturation.hpp"
@@ -28,8 +30,37 @@ CatalogueRow catalogue[] = {
     // Inverse functions from temperature and volume (positions 30-32).
 
     // Transport properties of air and flue gas (positions 33-41).
+    row<airKinematicViscosity, ScalarResult<>, Scalar<>>(
+        "ViscAir", "t", "lepkosc kinematyczna powietrza ViscAir[m2/s] t[Cels] "),
+    row<gasKinematicViscosity, ScalarResult<>, Scalar<>>(
+        "ViscGas", "t", "lepkosc kinematyczna spalin ViscGas[m2/s] t[Cels]"),
+    row<airConductivity, ScalarResult<>, Scalar<>>(
+        "LambdaAir", "t", "wsp. przewodzenia powietrza LambdaAir[W/(mK)] t[Cels]"),
+    row<gasConductivity, ScalarResult<>, Scalar<>>(
+        "LambdaGas", "t", "wsp. przewodzenia spalin LambdaGas[W/(mK)] t[Cels]"),
+    row<gasPrandtlCorrection, ScalarResult<>, Scalar<>>("MPr", "r",
+                                                        "poprawka liczby Prandtla spalin od rH2O"),
+    row<gasConductivityCorrection, ScalarResult<>, Scalar<>, Scalar<>>(
+        "MLambda", "t,r", "poprawka lambdy spalin od temp i rH2O"),
+    row<gasViscosityCorrection, ScalarResult<>, Scalar<>, Scalar<>>(
+        "MVisc", "t,r", "poprawka lepkosci spalin od temp i rH2O"),
+    row<airPrandtl, ScalarResult<>, Scalar<>>("PrAir", "t", "liczba Prandtla powietrza"),
+    row<gasPrandtl, ScalarResult<>, Scalar<>>("PrGas", "t", "liczba Prandtla spalin"),
 
     // Mean specific heats of gases, air and ash (positions 42-48).
+    row<meanCpCO2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpCO2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    row<meanCpN2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpN2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    row<meanCpO2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpO2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    row<meanCpH2O, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpH2O", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    row<meanCpAir, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpAir", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    row<airEnthalpy, ScalarResult<>, Scalar<>>("HAir", "tg", "h powietrza  - kJ/um3 "),
+    row<meanCpAsh, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
+        "CpAsh", "t", "Cieplo wlasciwe CP..[kJ/(kgC)] t[Cels]"),
 
     // Fuel vector and flue-gas composition (positions 49-63).
 

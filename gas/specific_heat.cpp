@@ -1,0 +1,70 @@
+#include "gas/specific_heat.hpp"
+
+#include "gas/polynomial.hpp"
+#include "steam/saturation.hpp"
+
+namespace boilerfn {
+namespace {
+
+// Cubic in the absolute temperature T [K] of a gas's specific heat per kilogram,
+// J/(kg·K), and the gas's density at normal conditions, kg/m³.
+struct GasCubic {
+    double d3;
+    double d2;
+    double d1;
+    double d0;
+    double density;
+};
+
+constexpr GasCubic kCO2{5.8576e-08, -0.00032833, 0.70181, 647.48, 1.9770889487870618};
+constexpr GasCubic kN2{-3.3472e-08, 0.00012784, -0.053981, 1043.5, 1.2507142857142857};
+constexpr GasCubic kO2{-1.3947e-09, -2.1869e-05, 0.158, 870.61, 1.4292094685127288};
+constexpr GasCubic kH2O{-7.2523e-08, 0.000277, 0.00019232, 1834.3, 0.8042946428571429};
+
+// Volume fractions of oxygen and nitrogen in dry air, and the water vapour carried by one
+// cubic metre of dry air, m³/m³.
+constexpr double kAirO2 = 0.21;
+constexpr double kAirN2 = 0.79;
+constexpr double kAirMoisture = 0.0161;
+
+// Polynomial of the ash's specific heat in t [°C], in kcal/(kg·K), highest power first.
+constexpr double kAshPolynomial[6] = {
+    -7.1330819e-18, -2.0249676e-14, 1.7199313e-10, -2.6438212e-07, 0.00017788785, 0.17661723,
+};
+constexpr double kJoulePerKilocalorie = 4187.0;
+constexpr double kKilojoulePerJoule = 0.001;
+
+// Specific heat per normal cubic metre, J/(m³·K), at t [°C].
+double perNormalCubicMetre(const GasCubic& gas, double t) {
+    const double T = t + kCelsiusOffset;
+    return (((gas.d3 * T + gas.d2) * T + gas.d1) * T + gas.d0) * gas.density;
+}
+
+} // namespace
+
+double meanCpCO2(double t) {
+    return perNormalCubicMetre(kCO2, t);
+}
+double meanCpN2(double t) {
+    return perNormalCubicMetre(kN2, t);
+}
+double meanCpO2(double t) {
+    return perNormalCubicMetre(kO2, t);
+}
+double meanCpH2O(double t) {
+    return perNormalCubicMetre(kH2O, t);
+}
+
+double meanCpAir(double t) {
+    return kAirO2 * meanCpO2(t) + kAirN2 * meanCpN2(t) + kAirMoisture * meanCpH2O(t);
+}
+
+double airEnthalpy(double tg) {
+    return meanCpAir(tg) * tg * kKilojoulePerJoule;
+}
+
+double meanCpAsh(double t) {
+    return hornerPolynomial(kAshPolynomial, t) * kJoulePerKilocalorie;
+}
+
+} // namespace boilerfn

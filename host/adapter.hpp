@@ -86,9 +86,7 @@ template <double factor = 1.0> struct ScalarResult {
 
 // Row-vector result of `columns` real parts, allocated through the host before anything
 // else; the routine fills a local vector passed as its first argument.
-template <int columns> struct RowResult {
-    static constexpr std::uint32_t type = kArrayType;
-};
+template <int columns> struct RowResult { static constexpr std::uint32_t type = kArrayType; };
 
 template <class Descriptor> using HostArgument = const void*;
 

@@ -21,11 +21,13 @@ void attach(void* instance, void* hostLibrary, EntryPointLookup lookup) {
         resolve<CreateUserFunctionFn>(hostLibrary, lookup, "CreateUserFunction");
     found.createErrorMessageTable =
         resolve<CreateUserErrorMessageTableFn>(hostLibrary, lookup, "CreateUserErrorMessageTable");
-    found.arrayAllocate = resolve<MathcadArrayAllocateFn>(hostLibrary, lookup, "MathcadArrayAllocate");
+    found.arrayAllocate =
+        resolve<MathcadArrayAllocateFn>(hostLibrary, lookup, "MathcadArrayAllocate");
     found.arrayFree = resolve<MathcadArrayFreeFn>(hostLibrary, lookup, "MathcadArrayFree");
     found.allocate = resolve<MathcadAllocateFn>(hostLibrary, lookup, "MathcadAllocate");
     found.free = resolve<MathcadFreeFn>(hostLibrary, lookup, "MathcadFree");
-    found.isUserInterrupted = resolve<IsUserInterruptedFn>(hostLibrary, lookup, "isUserInterrupted");
+    found.isUserInterrupted =
+        resolve<IsUserInterruptedFn>(hostLibrary, lookup, "isUserInterrupted");
 
     if (!found.createErrorMessageTable || !found.createUserFunction || !found.arrayAllocate ||
         !found.arrayFree || !found.allocate || !found.free || !found.isUserInterrupted)

@@ -32,6 +32,8 @@ constexpr CatalogueRow registeredAfterNext(CatalogueRow r) {
 
 // Range checks shared by the water and steam functions.
 inline constexpr Range kSaturationTemperature{0.01, 374.12, kSaturationTemperatureRange};
+// The saturated heat capacities and transport properties stop at 374.0 °C with the same code.
+inline constexpr Range kSaturationTemperatureTo374{0.01, 374.0, kSaturationTemperatureRange};
 inline constexpr Range kSaturationPressure{0.0006112, 22.115, kSaturationPressureRange};
 inline constexpr Range kTemperature{0.01, 800.0, kTemperatureRange};
 inline constexpr Range kPressure{0.0006112, 100.0, kPressureRange};

@@ -36,7 +36,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 
 namespace {
 
-void* lookupEntryPoint(void* hostLibrary, const char* name) { return dlsym(hostLibrary, name); }
+void* lookupEntryPoint(void* hostLibrary, const char* name) {
+    return dlsym(hostLibrary, name);
+}
 
 // Runs when the shared object is loaded, as the Windows loader runs DllMain at attach. The
 // library's instance handle is its load address.

@@ -22,7 +22,7 @@ char text15[] = " 15                   ";
 } // namespace
 
 char* errorMessages[kErrorCount] = {
-    text1, text2, text3,  text4,  text5,  text6,  text7,  text8,
+    text1, text2,  text3,  text4,  text5,  text6,  text7,  text8,
     text9, text10, text11, text12, text13, text14, text15,
 };
 

@@ -16,13 +16,19 @@ inline constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 inline constexpr int kIterationCap = 1000;
 
 // x when 0 <= x, else -x (so NaN stays NaN with its sign flipped).
-constexpr double absValue(double x) { return 0.0 <= x ? x : -x; }
+constexpr double absValue(double x) {
+    return 0.0 <= x ? x : -x;
+}
 
 // a if a > b, else b: b when the two are equal or unordered.
-constexpr double maxValue(double a, double b) { return a > b ? a : b; }
+constexpr double maxValue(double a, double b) {
+    return a > b ? a : b;
+}
 
 // b if a > b, else a: a when the two are equal or unordered.
-constexpr double minValue(double a, double b) { return a > b ? b : a; }
+constexpr double minValue(double a, double b) {
+    return a > b ? b : a;
+}
 
 // x^n by repeated multiplication: 1.0 multiplied by x |n| times, the reciprocal for n < 0.
 constexpr double powInt(double x, std::int32_t n) {

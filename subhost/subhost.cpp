@@ -56,8 +56,7 @@ bool isAbsolute(const char* file) {
 }
 
 template <std::size_t... I>
-int32_t callWith(void* routine, void* result, const void* const* args,
-                 std::index_sequence<I...>) {
+int32_t callWith(void* routine, void* result, const void* const* args, std::index_sequence<I...>) {
     using Fn = int32_t (*)(void*, decltype((void)I, static_cast<const void*>(nullptr))...);
     return reinterpret_cast<Fn>(routine)(result, args[I]...);
 }
@@ -66,10 +65,9 @@ template <std::size_t... N>
 int32_t dispatch(const FunctionRecord* record, void* result, const void* const* args,
                  std::index_sequence<N...>) {
     int32_t status = -1;
-    ((record->argCount == N ? (status = callWith(record->routine, result, args,
-                                                 std::make_index_sequence<N>()),
-                               0)
-                            : 0),
+    ((record->argCount == N
+          ? (status = callWith(record->routine, result, args, std::make_index_sequence<N>()), 0)
+          : 0),
      ...);
     return status;
 }
@@ -122,12 +120,18 @@ void MathcadArrayFree(ComplexArray* array) {
     array->reColumns = array->imColumns = nullptr;
 }
 
-void* MathcadAllocate(uint32_t size) { return std::malloc(size); }
+void* MathcadAllocate(uint32_t size) {
+    return std::malloc(size);
+}
 
-void MathcadFree(void* block) { std::free(block); }
+void MathcadFree(void* block) {
+    std::free(block);
+}
 
 #ifndef SUBHOST_WITHOUT_INTERRUPT_CHECK
-int32_t isUserInterrupted(void) { return 0; }
+int32_t isUserInterrupted(void) {
+    return 0;
+}
 #endif
 
 int subhostLoad(const char* file) {
@@ -139,7 +143,9 @@ int subhostLoad(const char* file) {
 #endif
 }
 
-int subhostFunctionCount(void) { return registrationCount; }
+int subhostFunctionCount(void) {
+    return registrationCount;
+}
 
 const FunctionRecord* subhostFunction(int index) {
     return index >= 0 && index < registrationCount ? registrations[index].record : nullptr;
@@ -156,17 +162,25 @@ const FunctionRecord* subhostFind(const char* name) {
     return nullptr;
 }
 
-void* subhostErrorTableInstance(void) { return errorTableInstance; }
+void* subhostErrorTableInstance(void) {
+    return errorTableInstance;
+}
 
-int subhostErrorCount(void) { return errorTableSize; }
+int subhostErrorCount(void) {
+    return errorTableSize;
+}
 
 const char* subhostErrorText(int code) {
     return code >= 1 && code <= errorTableSize ? errorTable[code - 1] : nullptr;
 }
 
-void subhostRefuseErrorTable(int refuse) { refuseErrorTable = refuse != 0; }
+void subhostRefuseErrorTable(int refuse) {
+    refuseErrorTable = refuse != 0;
+}
 
-void subhostRefuseArrays(int refuse) { refuseArrays = refuse != 0; }
+void subhostRefuseArrays(int refuse) {
+    refuseArrays = refuse != 0;
+}
 
 int32_t subhostCall(const FunctionRecord* record, void* result, const void* const* args) {
     return dispatch(record, result, args, std::make_index_sequence<kMaxArguments + 1>());

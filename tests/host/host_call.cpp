@@ -107,6 +107,8 @@ bool loadEdition(bool legacy) {
     return subhostLoad(file) != 0;
 }
 
-bool legacyEditionLoaded() { return legacyLoaded; }
+bool legacyEditionLoaded() {
+    return legacyLoaded;
+}
 
 } // namespace boilerfn::test

@@ -27,11 +27,11 @@ struct HostArg {
 struct HostOutcome {
     std::int32_t status = -1;
     bool found = false;
-    ComplexScalar scalar{};        // scalar result (the sentinel when untouched)
-    std::vector<double> row;       // row-vector result, row 0 of every column
-    std::uint32_t resultRows = 0;  // shape of an array result
+    ComplexScalar scalar{};       // scalar result (the sentinel when untouched)
+    std::vector<double> row;      // row-vector result, row 0 of every column
+    std::uint32_t resultRows = 0; // shape of an array result
     std::uint32_t resultCols = 0;
-    bool untouched = false;        // the result record is as it was before the call
+    bool untouched = false; // the result record is as it was before the call
 };
 
 // Sentinel written into a scalar result before the call, to see whether it was touched.

@@ -21,25 +21,33 @@ inline constexpr double kUndefinedArgument = std::numeric_limits<double>::quiet_
 enum class Only { both, current, legacy };
 
 struct Expected {
-    std::int32_t status = 0;          // 0: a value, otherwise the error code
-    std::vector<double> values;       // one value for a scalar result, a row otherwise
-    double tolerance = 1e-9;          // relative; 0 asks for the exact bits
-    bool undefined = false;           // NaN with status 0
+    std::int32_t status = 0;    // 0: a value, otherwise the error code
+    std::vector<double> values; // one value for a scalar result, a row otherwise
+    double tolerance = 1e-9;    // relative; 0 asks for the exact bits
+    bool undefined = false;     // NaN with status 0
 };
 
 // Scalar value within a relative tolerance (a reference value given to ten significant
 // digits by default).
-inline Expected value(double x, double tolerance = 1e-9) { return {0, {x}, tolerance, false}; }
+inline Expected value(double x, double tolerance = 1e-9) {
+    return {0, {x}, tolerance, false};
+}
 // Exactly this double, bit for bit.
-inline Expected exactly(double x) { return {0, {x}, 0.0, false}; }
+inline Expected exactly(double x) {
+    return {0, {x}, 0.0, false};
+}
 // A row-vector result.
 inline Expected rowOf(std::vector<double> xs, double tolerance = 1e-9) {
     return {0, std::move(xs), tolerance, false};
 }
 // The error of this code, with the result record untouched.
-inline Expected error(std::int32_t code) { return {code, {}, 0.0, false}; }
+inline Expected error(std::int32_t code) {
+    return {code, {}, 0.0, false};
+}
 // No defined value: NaN with status 0.
-inline Expected undefined() { return {0, {}, 0.0, true}; }
+inline Expected undefined() {
+    return {0, {}, 0.0, true};
+}
 
 struct HostCase {
     std::string function;

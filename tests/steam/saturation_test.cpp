@@ -35,8 +35,8 @@ TEST(NumericHelpers, SecantWithEqualValuesEndsOnANonFiniteStep) {
 TEST(NumericHelpers, SecantThatNeverSettlesIsCapped) {
     // f(x) = x^(1/3) drives the secant away from its root, step after step.
     auto cubeRoot = [](double x) { return std::cbrt(x); };
-    EXPECT_TRUE(std::isnan(secant(cubeRoot, 1.0, 1.0, 2.0, std::cbrt(2.0), 0.0,
-                                  Tolerance::absolute)));
+    EXPECT_TRUE(
+        std::isnan(secant(cubeRoot, 1.0, 1.0, 2.0, std::cbrt(2.0), 0.0, Tolerance::absolute)));
 }
 
 TEST(NumericHelpers, BracketedRootKeepsTheRootInsideItsBracket) {
@@ -58,16 +58,20 @@ struct SaturationPoint {
 };
 
 TEST(SaturationLine, PressureFromTemperature) {
-    for (const SaturationPoint c : {SaturationPoint{0.01, 0.0006111905994},
-                                    {100.0, 0.1013245216},
-                                    {374.12, 22.11547728}})
+    for (const SaturationPoint c : {
+             SaturationPoint{  0.01, 0.0006111905994},
+             { 100.0,    0.1013245216},
+             {374.12,     22.11547728}
+    })
         EXPECT_NEAR(satPressure(c.argument), c.expected, 1e-9 * c.expected) << c.argument;
 }
 
 TEST(SaturationLine, TemperatureFromPressure) {
-    for (const SaturationPoint c : {SaturationPoint{0.101325, 100.0013333},
-                                    {0.0006112, 0.01567284705},
-                                    {22.115, 374.1371382}})
+    for (const SaturationPoint c : {
+             SaturationPoint{ 0.101325,   100.0013333},
+             {0.0006112, 0.01567284705},
+             {   22.115,   374.1371382}
+    })
         EXPECT_NEAR(satTemperature(c.argument), c.expected, 1e-9 * c.expected) << c.argument;
 }
 

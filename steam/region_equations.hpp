@@ -1,0 +1,37 @@
+// Equations of state of the water and steam core in reduced variables: a Gibbs function of
+// the compressed liquid in (theta, beta) and three Helmholtz functions of steam, dense fluid
+// and hot steam in (theta, chi). Each returns one reduced property selected by its mode,
+// from the closed-form derivatives of its base function.
+#pragma once
+
+#include <cstdint>
+
+namespace boilerfn {
+
+// Reducing constants of volume, enthalpy and entropy (pressure and temperature in
+// saturation.hpp): v = chi * 0.00317 m3/kg, h = eta * pc * vc, s = sigma * pc * vc / Tc.
+inline constexpr double kCriticalVolume = 0.00317;          // m3/kg
+inline constexpr double kEnthalpyScale = 70120.40000000001; // J/kg
+inline constexpr double kEntropyScale = 108.32751429012825; // J/(kg K)
+
+// Mode selector of the region equations.
+enum EquationMode : std::int32_t {
+    kModeVolume = 1,   // chi of liquidEq, beta of the chi-based equations
+    kModeEntropy = 2,  // sigma
+    kModeEnthalpy = 3, // eta
+};
+
+// Compressed liquid (theta, beta): mode 1 chi, 2 sigma, 3 eta. Needs
+// 1.72 Y^2 - 2 a4 theta + 2 a5 beta >= 0 and Z > 0 (true up to about 340 °C).
+double liquidEq(double theta, double beta, int mode);
+
+// Steam and low-density fluid up to 550 °C (theta, chi > 0): mode 1 beta, 2 sigma, 3 eta.
+double steamEq(double theta, double chi, int mode);
+
+// Dense fluid between 340 °C and 550 °C (theta, chi > 0): mode 1 beta, 2 sigma, 3 eta.
+double denseEq(double theta, double chi, int mode);
+
+// Steam above 550 °C up to 800 °C (theta, chi > 0): mode 1 beta, 2 sigma, 3 eta.
+double hotSteamEq(double theta, double chi, int mode);
+
+} // namespace boilerfn

@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "subhost/subhost.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+#ifdef _WIN32
+    const char* library = "boilerfn.dll";
+#else
+    const char* library = "libboilerfn.so";
+#endif
+    if (subhostLoad(library) == 0) {
+        std::fprintf(stderr, "cannot load %s\n", library);
+        return 2;
+    }
+    return RUN_ALL_TESTS();
+}

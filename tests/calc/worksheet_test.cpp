@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "calc/worksheet.hpp"
@@ -84,6 +86,48 @@ TEST(Worksheet, HugeNumbersStayNumbers) {
     Worksheet sheet;
     EXPECT_TRUE(std::isinf(sheet.evaluate("1e999").result.data[0]));
     EXPECT_EQ(sheet.evaluate("pSat(1e999)").error.code, 1);
+}
+
+} // namespace
+} // namespace boilerfn::calc
+
+namespace boilerfn::calc {
+namespace {
+
+// Random and truncated worksheet text: every line ends in a value or in a failure whose column
+// lies on the line, and nothing crashes (the sanitizer build runs this too).
+TEST(WorksheetUnderHostileInput, RandomAndTruncatedLinesFailCleanly) {
+    const std::string pieces[] = {"pSat", "tSat", "(", ")", "[", "]", ",", ";", ":=", "+",
+                                  "-",    "*",    "/", "^", "1", "1e308", "1e999", ".", "e",
+                                  " ",    "x",    "#", "\t", "0.01", "374.12", "\x01", "\xff"};
+    std::mt19937 random(7);
+    Worksheet sheet;
+    sheet.evaluate("x := 2");
+    for (int n = 0; n < 20000; ++n) {
+        std::string line;
+        const int count = static_cast<int>(random() % 12);
+        for (int k = 0; k < count; ++k)
+            line += pieces[random() % std::size(pieces)];
+        const std::string whole = "t := pSat([1, 2; 3, 4])";
+        const std::string cut = whole.substr(0, random() % (whole.size() + 1));
+        for (const std::string& text : {line, cut}) {
+            const LineResult r = sheet.evaluate(text);
+            if (r.kind == LineResult::failure) {
+                EXPECT_FALSE(r.error.message.empty()) << text;
+                EXPECT_LE(r.error.column, text.size() + 1) << text;
+            }
+        }
+    }
+}
+
+TEST(WorksheetUnderHostileInput, VeryLongLines) {
+    Worksheet sheet;
+    std::string sum = "1";
+    for (int k = 0; k < 200000; ++k)
+        sum += "+1";
+    EXPECT_EQ(format(sheet.evaluate(sum).result, 10), "200001");
+    const std::string longName(1 << 20, 'a');
+    EXPECT_EQ(sheet.evaluate(longName).kind, LineResult::failure);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "gas/specific_heat.hpp"
 #include "gas/transport.hpp"
+#include "heat/convection.hpp"
+#include "heat/radiation.hpp"
 #include "heat/temperature_difference.hpp"
 #include "host/catalogue_rows.hpp"
 #include "steam/saturation.hpp"
@@ -75,6 +77,16 @@ CatalogueRow catalogue[] = {
         "dtCoflow", "tsp1,tsp2,t1,t2", "log.dt dla wspolpradu"),
 
     // Convection, radiation and gas emissivity (positions 68-74).
+    row<alphaConvInline, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>>("Alfa1c", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - "),
+    row<alphaConvStaggered, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>>("Alfa1s", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - "),
+    row<alphaConvStaggeredAir, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>>("Alfa1sAir", "tair,vel,dz,s1,s2,z2", "wsp. wnikania od powietrza - "),
+    row<alphaConvGasInTube, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "Alfa2Gas", "tg,vel,r,dw", "wsp. wnikania od spalin - "),
+    row<alphaRadiation, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>>(
+        "Alfar", "tg,tsurf,emis", "wsp. promieniowania spalin - "),
 
     // Combustion temperatures and air heater (positions 75-78).
 

@@ -22,8 +22,21 @@ const HostCase kTemperatureDifferenceCases[] = {
     {"dtCounterflow",                         {1000, 100, 200, 300},         undefined()}, // no check: ends of opposite sign
 };
 
+const HostCase kConvectionCases[] = {
+    {   "Alfa1c",        {600, 10, 0.1, 0.038, 0.09, 0.08, 8}, value(74.11423399)},
+    {   "Alfa1s",        {600, 10, 0.1, 0.038, 0.09, 0.08, 8}, value(80.75488284)},
+    {"Alfa1sAir",             {100, 8, 0.038, 0.09, 0.08, 12}, value(74.28074474)},
+    { "Alfa2Gas",                        {400, 12, 0.1, 0.05}, value(35.56595392)},
+    { "Alfa2Gas", {400, 12, HostArg::complex(0.1, 1.0), 0.05}, value(35.56595392)},
+    {    "Alfar",                            {1000, 400, 0.3}, value(58.36134722)},
+    {    "Alfar",                           {1000, 1000, 0.3},        undefined()}, // no check: tsurf = tg gives 0/0
+};
+
 INSTANTIATE_TEST_SUITE_P(TemperatureDifference, HostCaseTest,
                          testing::ValuesIn(kTemperatureDifferenceCases), hostCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Convection, HostCaseTest, testing::ValuesIn(kConvectionCases),
+                         hostCaseName);
 
 } // namespace
 } // namespace boilerfn::test

@@ -21,12 +21,6 @@ constexpr GasCubic kN2{-3.3472e-08, 0.00012784, -0.053981, 1043.5, 1.25071428571
 constexpr GasCubic kO2{-1.3947e-09, -2.1869e-05, 0.158, 870.61, 1.4292094685127288};
 constexpr GasCubic kH2O{-7.2523e-08, 0.000277, 0.00019232, 1834.3, 0.8042946428571429};
 
-// Volume fractions of oxygen and nitrogen in dry air, and the water vapour carried by one
-// cubic metre of dry air, m³/m³.
-constexpr double kAirO2 = 0.21;
-constexpr double kAirN2 = 0.79;
-constexpr double kAirMoisture = 0.0161;
-
 // Polynomial of the ash's specific heat in t [°C], in kcal/(kg·K), highest power first.
 constexpr double kAshPolynomial[6] = {
     -7.1330819e-18, -2.0249676e-14, 1.7199313e-10, -2.6438212e-07, 0.00017788785, 0.17661723,

@@ -1,6 +1,7 @@
 // The user functions in catalogue order. This table is the one place that lists them.
 #include "host/catalogue.hpp"
 
+#include "combustion/fuel_model.hpp"
 #include "gas/specific_heat.hpp"
 #include "gas/transport.hpp"
 #include "heat/convection.hpp"
@@ -65,6 +66,35 @@ CatalogueRow catalogue[] = {
         "CpAsh", "t", "Cieplo wlasciwe CP..[kJ/(kgC)] t[Cels]"),
 
     // Fuel vector and flue-gas composition (positions 49-63).
+    row<theoreticalAir, ScalarResult<>, Fuel>("V0Air", "Fuel", "teor. zapotrzebowanie pow."),
+    row<fluegasO2Volume, ScalarResult<>, Scalar<>, Fuel>("VO2", "f,Fuel",
+                                                         "O2 w spalinach - um3/kg "),
+    row<fluegasN2Volume, ScalarResult<>, Scalar<>, Fuel>("VN2", "f,Fuel",
+                                                         "N2 w spalinach - um3/kg "),
+    row<fluegasCO2Volume, ScalarResult<>, Scalar<>, Fuel>("VCO2", "f,Fuel",
+                                                          "CO2 w spalinach - um3/kg "),
+    row<fluegasH2OVolume, ScalarResult<>, Scalar<>, Fuel>("VH2O", "f,Fuel",
+                                                          "H2O w spalinach - um3/kg "),
+    row<fluegasSO2Volume, ScalarResult<>, Scalar<>, Fuel>(
+        "VSO2", "f,Fuel", "SO2 w spalinach - um3/kg ", kCurrentOnly),
+    row<fluegasVolume, ScalarResult<>, Scalar<>, Fuel>("VGas", "f,Fuel",
+                                                       "H2O w spalinach - um3/kg "),
+    row<fluegasCO2Fraction, ScalarResult<>, Scalar<>, Fuel>("rCO2", "f,Fuel",
+                                                            kCO2FractionDescription),
+    row<fluegasH2OFraction, ScalarResult<>, Scalar<>, Fuel>("rH2O", "f,Fuel",
+                                                            "rH2O - udzial w spalinach - "),
+    row<fluegasO2Fraction, ScalarResult<>, Scalar<>, Fuel>(
+        "rO2", "f,Fuel", "rO2 - udzial w spalinach - ", kCurrentOnly),
+    row<fluegasN2Fraction, ScalarResult<>, Scalar<>, Fuel>(
+        "rN2", "f,Fuel", "rN2 - udzialw spalinach - ", kCurrentOnly),
+    row<fluegasSO2Fraction, ScalarResult<>, Scalar<>, Fuel>(
+        "rSO2", "f,Fuel", "rSO2 - udzialw spalinach - ", kCurrentOnly),
+    row<fluegasAshConcentration, ScalarResult<>, Scalar<>, Fuel>("CAsh", "f,Fuel",
+                                                                 "CAsh w spalinach - um3/kg "),
+    row<fluegasHeatCapacity, ScalarResult<>, Scalar<>, Scalar<>, Fuel>("CpGas", "tg,f,Fuel",
+                                                                       "Cp spalin - kJ/(K*kg) "),
+    row<fluegasEnthalpy, ScalarResult<>, Scalar<>, Scalar<>, Fuel>("HGas", "tg,f,Fuel",
+                                                                   "H spalin - kJ/(K*kg) "),
 
     // Mean temperature differences (positions 64-67).
     row<ratioChecked<crossCorrectionFactor>, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,

@@ -4,7 +4,9 @@
 #include "combustion/fuel_model.hpp"
 #include "gas/specific_heat.hpp"
 #include "gas/transport.hpp"
+#include "heat/air_heater.hpp"
 #include "heat/convection.hpp"
+#include "heat/furnace.hpp"
 #include "heat/radiation.hpp"
 #include "heat/temperature_difference.hpp"
 #include "host/catalogue_rows.hpp"
@@ -107,6 +109,8 @@ CatalogueRow catalogue[] = {
         "dtCoflow", "tsp1,tsp2,t1,t2", "log.dt dla wspolpradu"),
 
     // Convection, radiation and gas emissivity (positions 68-74).
+    row<gasEmissivity, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Fuel>("EmisGas", "tg,f,s,Fuel",
+                                                                           "emisyjnosc spalin - "),
     row<alphaConvInline, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
         Scalar<>>("Alfa1c", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - "),
     row<alphaConvStaggered, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
@@ -119,6 +123,18 @@ CatalogueRow catalogue[] = {
         "Alfar", "tg,tsurf,emis", "wsp. promieniowania spalin - "),
 
     // Combustion temperatures and air heater (positions 75-78).
+    row<adiabaticTemperature, ScalarResult<>, Scalar<>, Scalar<>, Fuel>(
+        "Tadiab", "f,Q,Fuel", "Temp adiabatyczna spalin - Cels."),
+    row<findFurnaceExitTemperature, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>, Scalar<>, Fuel>("FindtKpBis",
+                                                      "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel",
+                                                      "Temp spalin na wylocie z komory - Cels."),
+    row<furnaceExitTemperature, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>, Fuel>("tKpBis", "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel",
+                                            "Temp spalin na wylocie z komory - Cels."),
+    row<rotaryAirHeaterCoefficient, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Fuel>(
+        "kLUVO", "tair, tg, fair, f, B, Psi, deff, A, FL, Fuel", "Wsp. przenikania LUVO"),
 
     // Biomass resolved into species (position 79).
 

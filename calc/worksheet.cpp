@@ -80,9 +80,12 @@ class Parser {
         return false;
     }
     void expect(char c) {
-        if (!accept(c))
-            fail(pos_ < text_.size() ? "expected '" + std::string(1, c) + "'"
-                                     : "expected '" + std::string(1, c) + "' at end of line");
+        if (accept(c))
+            return;
+        std::string message = "expected '";
+        message += c;
+        message += pos_ < text_.size() ? "'" : "' at end of line";
+        fail(message);
     }
     void enter() {
         if (++depth_ > kMaxDepth)

@@ -1,6 +1,8 @@
 // The user functions in catalogue order. This table is the one place that lists them.
 #include "host/catalogue.hpp"
 
+#include "combustion/biomass.hpp"
+#include "combustion/coal_gas.hpp"
 #include "combustion/fuel_model.hpp"
 #include "gas/specific_heat.hpp"
 #include "gas/transport.hpp"
@@ -11,6 +13,7 @@
 #include "heat/temperature_difference.hpp"
 #include "host/catalogue_rows.hpp"
 #include "steam/saturation.hpp"
+#include "steam/single_phase.hpp"
 
 namespace boilerfn::host {
 
@@ -25,6 +28,14 @@ CatalogueRow catalogue[] = {
     // Transport properties of saturated water and steam (positions 11-14).
 
     // Water and steam from temperature and pressure (positions 15-18).
+    row<enthalpyTP, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "h_tp", "t,p", "entalpia w funkcji t,p   h[kJ/kg] t[Cels.] p[MPa]"),
+    row<volumeTP, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "v_tp", "t,p", "obj. w funkcji t,p   v[m3/kg] t[Cels.] p[MPa]"),
+    row<entropyTP, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "s_tp", "t,p", "entropia w funkcji t,p   s[kJ/(kgK)] t[Cels.] p[MPa]"),
+    row<cpTP, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "Cp", "t,p", "Cp w funkcji t,p   Cp[kJ/(kgK)] t[Cels] p[MPa]"),
 
     // Viscosity and conductivity from temperature and pressure (positions 19-20).
 
@@ -137,10 +148,44 @@ CatalogueRow catalogue[] = {
         "kLUVO", "tair, tg, fair, f, B, Psi, deff, A, FL, Fuel", "Wsp. przenikania LUVO"),
 
     // Biomass resolved into species (position 79).
+    row<biomassSpecies, RowResult<kSpeciesCount>, PlainFuel<6>>("XBspec", "Fuel",
+                                                                "Sklad biomasy - kmol/kg "),
 
     // Coal and fuel gas from composition rows (positions 80-89).
+    row<coalAirDemand, ScalarResult<>, PlainFuel<9>>(
+        "V0AirC", "Fuel", "Zapotrzebowanie na powietrze dla wegla - um3/kg "),
+    row<coalFluegas, RowResult<kFluegasColumns>, PlainFuel<8>, Scalar<>>(
+        "VspC", "Fuel,f", "Sklad spalin z wegla - um3/kg "),
+    row<coalFluegasVolume, ScalarResult<>, PlainFuel<9>, Scalar<>>(
+        "VtspC", "Fuel,f", "Calkowita ilosc spalin z wegla - um3/kg "),
+    row<coalFluegasHeatCapacity, ScalarResult<>, PlainFuel<9>, Scalar<>, Scalar<>>(
+        "CpspC", "Fuel,tg,f", "pojemnosc cieplna spalin z wegla - um3/kg "),
+    row<coalFluegasEnthalpy, ScalarResult<>, PlainFuel<9>, Scalar<>, Scalar<>>(
+        "HspC", "Fuel,tg,f", "entalpia cieplna spalin z wegla - um3/kg "),
+    row<fuelGasAirDemand, ScalarResult<>, PlainFuel<12>>(
+        "V0AirG", "Fuel", "Zapotrzebowanie na powietrze dla gazu - um3/um3 "),
+    row<fuelGasFluegas, RowResult<kFluegasColumns>, PlainFuel<11>, Scalar<>>(
+        "VspG", "Fuel,f", "Sklad spalin z gazu - um3/um3 "),
+    row<fuelGasFluegasVolume, ScalarResult<>, PlainFuel<12>, Scalar<>>(
+        "VtspG", "Fuel,f", "Calkowita ilosc spalin z gazu - um3/um3 "),
+    row<fuelGasFluegasHeatCapacity, ScalarResult<>, PlainFuel<12>, Scalar<>, Scalar<>>(
+        "CpspG", "Fuel,tg,f", "pojemnosc cieplna spalin z gazu - um3/um3 "),
+    row<fuelGasFluegasEnthalpy, ScalarResult<>, PlainFuel<12>, Scalar<>, Scalar<>>(
+        "HspG", "Fuel,tg,f", "entalpia cieplna spalin z gazu - um3/um3 "),
 
     // Biomass with partial conversion (positions 90-95).
+    row<biomassAirDemand, ScalarResult<>, PlainFuel<7>>(
+        "V0AirB", "Fuel", "Zapotrzebowanie na powietrze dla biomasy - um3/kg "),
+    row<biomassProducts, RowResult<kProductCount>, PlainFuel<6>, Scalar<>, Scalar<>>(
+        "VspB", "Fuel, r, f", "Sklad spalin z biomasy - kmol/kg "),
+    row<biomassProductVolume, ScalarResult<>, PlainFuel<7>, Scalar<>, Scalar<>>(
+        "VtspB", "Fuel,r,f", "Calkowita ilosc spalin z gazu - um3/um3 "),
+    row<biomassProductHeatCapacity, ScalarResult<>, PlainFuel<7>, Scalar<>, Scalar<>, Scalar<>>(
+        "CpspB", "Fuel,tg,r,f", "pojemnosc cieplna spalin z gazu - um3/um3 "),
+    row<biomassProductEnthalpy, ScalarResult<>, PlainFuel<7>, Scalar<>, Scalar<>, Scalar<>>(
+        "HspB", "Fuel,tg,r,f", "entalpia cieplna spalin z gazu - um3/um3 "),
+    row<biomassHeatingValue, ScalarResult<>, PlainFuel<7>, Scalar<>, Scalar<>>(
+        "QwB", "Fuel,r,f", "wartosc opalowa biomasy i produktow - kJ/kg "),
 
     // Single-phase friction (positions 96-99).
 

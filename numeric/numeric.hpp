@@ -41,13 +41,22 @@ constexpr double powInt(double x, std::int32_t n) {
 // Stop test of a secant iteration: relative |(x - xa) / xa| <= tol, or absolute |x - xa| <= tol.
 enum class Tolerance { relative, absolute };
 
+// The end of a secant run: the returned point x with f(x), and the point before it.
+struct SecantEnd {
+    double x;
+    double fx;
+    double previous;
+    double fPrevious;
+};
+
 // Secant iteration on f from two evaluated points (xa, fa) and (xb, fb). Each step takes
 // x = xb - (xb - xa) * fb / (fb - fa), shifts (xa, fa) <- (xb, fb) and (xb, fb) <- (x, f(x)),
 // and stops when x has come within tol of the new xa. Returns the last x, which has always
-// been evaluated once. A step with fb == fa gives a non-finite x, every comparison with it
-// fails and it is returned as it is; a run that reaches kIterationCap returns kUndefined.
+// been evaluated once, with the point before it. A step with fb == fa gives a non-finite x,
+// every comparison with it fails and it is returned as it is; a run that reaches
+// kIterationCap returns x = kUndefined.
 template <class F>
-double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind) {
+SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind) {
     for (int step = 0; step < kIterationCap; ++step) {
         const double x = xb - (xb - xa) * fb / (fb - fa);
         xa = xb;
@@ -56,9 +65,15 @@ double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tol
         fb = f(x);
         const double gap = kind == Tolerance::relative ? (x - xa) / xa : x - xa;
         if (!(absValue(gap) > tol))
-            return x;
+            return {x, fb, xa, fa};
     }
-    return kUndefined;
+    return {kUndefined, kUndefined, xa, fa};
+}
+
+// The secant iteration above, returning its last x.
+template <class F>
+double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind) {
+    return secantEnd(f, xa, fa, xb, fb, tol, kind).x;
 }
 
 // Safeguarded root of f in a bracket [a, b] whose ends differ in sign (fa = f(a), fb = f(b)):

@@ -70,4 +70,7 @@ double pressureResidual(double chi, double theta, double beta, std::int32_t code
 // Reduced volume chi of the state (theta, beta); NaN outside the formulation.
 double chiTP(double theta, double beta);
 
+// chiTP for a caller that already holds code = regionTP(theta, beta).
+double chiInRegion(double theta, double beta, std::int32_t code);
+
 } // namespace boilerfn

@@ -1,0 +1,304 @@
+#include "steam/regions.hpp"
+
+#include <cmath>
+
+#include "numeric/numeric.hpp"
+#include "steam/region_equations.hpp"
+
+namespace boilerfn {
+namespace {
+
+// clang-format off
+
+// chiVapourGuess: rows c(0)..c(3), each T(i,0)..T(i,5) of a polynomial in 1/theta.
+constexpr double kVapourGuess[24] = {
+    3.84319,   -12.01737, 11.62933,  -2.32442,  -1.94789,  0.7527841,
+    -53.96937, 152.9724,  -156.2124, 63.77667,  -4.75184,  -1.997394,
+    -77.0981,  313.5063,  -503.6067, 399.1567,  -156.3135, 24.24687,
+    -1.797136, 7.604213,  -13.68941, 9.961583,  -4.42932,  0.8853863,
+};
+
+// clang-format on
+
+constexpr double kGuessGasConstant = 0.46151; // R in kJ/(kg K)
+constexpr double kGuessScale = 0.10833;       // pc vc / Tc in kJ/(kg K)
+
+// Bounds of the saturated-liquid search in zone 6 (densities 0.61 and 0.43 g/cm3).
+constexpr double kZone6Lowest = 0.5169085173501577;
+constexpr double kZone6Highest = 0.7338170347003155;
+constexpr double kZone6Step = 0.01;
+// Bisection bracket of the saturated liquid in zone 5.
+constexpr double kZone5Lowest = 0.7338170347003155;
+constexpr double kZone5Highest = 0.9927444794952681;
+// Lowest start point of the saturated-vapour secant.
+constexpr double kVapourLowest = 0.9928502772870662;
+
+// Start points of chiTP for code 4.
+constexpr double kHotStart = 1.3706625;
+constexpr double kHotStartSpan = 0.5; // divided by beta
+// Width of the bracket above the isochore that a code-32 start falls back to.
+constexpr double kIsochoreBracket = 0.01;
+
+// Relative tolerances of the iterations.
+constexpr double kSatLiquidTolerance = 0.0001;
+constexpr double kZone5BisectionWidth = 0.0001;
+constexpr double kZone5SecantTolerance = 1e-05;
+constexpr double kSatVapourTolerance = 0.0001;
+constexpr double kVolumeTolerance = 1e-05;
+
+bool belowFormulation(double theta) {
+    return !(theta >= kThetaLowest);
+}
+
+// Saturated liquid in zone 6: step outwards from an estimate in both directions until the
+// residual changes sign, then a secant from the two points around the change.
+double chiSatLiquidZone6(double theta, double betaS) {
+    auto f = [theta, betaS](double chi) { return denseEq(theta, chi, kModeVolume) - betaS; };
+    double c = 0.5 * std::exp((theta - 1.01) / 0.023) + 0.48;
+    c = minValue(c, kZone6Highest);
+    c = maxValue(c, kZone6Lowest);
+    double lo = c;
+    double up = c;
+    double fLo = f(c);
+    double fUp = fLo;
+    double previousUp = up; // the last two distinct upper points
+    double fPreviousUp = fUp;
+    double firstLower = kUndefined;
+    double fFirstLower = kUndefined;
+    while (!(lo <= kZone6Lowest && up >= kZone6Highest)) {
+        const double down = maxValue(lo - kZone6Step, kZone6Lowest);
+        if (down != lo) {
+            const double fDown = f(down);
+            if (fDown * fLo < 0.0)
+                return secant(f, down, fDown, lo, fLo, kSatLiquidTolerance, Tolerance::relative);
+            if (!(firstLower == firstLower)) {
+                firstLower = down;
+                fFirstLower = fDown;
+            }
+            lo = down;
+            fLo = fDown;
+        }
+        const double next = minValue(up + kZone6Step, kZone6Highest);
+        if (next != up) {
+            const double fNext = f(next);
+            if (fUp * fNext < 0.0)
+                return secant(f, up, fUp, next, fNext, kSatLiquidTolerance, Tolerance::relative);
+            previousUp = up;
+            fPreviousUp = fUp;
+            up = next;
+            fUp = fNext;
+        }
+    }
+    // No sign change in the bracket: the root lies above it, and the secant extrapolates
+    // from the last two upper points. Where the estimate was clipped to the upper end those
+    // coincide, and the first lower point takes the place of the earlier one.
+    if (previousUp == up)
+        return secant(f, firstLower, fFirstLower, up, fUp, kSatLiquidTolerance,
+                      Tolerance::relative);
+    return secant(f, previousUp, fPreviousUp, up, fUp, kSatLiquidTolerance, Tolerance::relative);
+}
+
+// Saturated liquid in zone 5: bisection on steamEq between the isochore and the highest
+// saturated-liquid volume, then a secant.
+double chiSatLiquidZone5(double theta, double betaS) {
+    auto f = [theta, betaS](double chi) { return steamEq(theta, chi, kModeVolume) - betaS; };
+    double a = kZone5Lowest;
+    double b = kZone5Highest;
+    double fa = f(a);
+    double fb = f(b);
+    do {
+        const double m = (b + a) * 0.5;
+        const double fm = f(m);
+        if (fb * fm < 0.0) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+            fb = fm;
+        }
+    } while (absValue(a - b) > kZone5BisectionWidth);
+    return secant(f, b, fb, a, fa, kZone5SecantTolerance, Tolerance::relative);
+}
+
+// Start points a, b of the volume iteration of a region code, their residuals and the
+// relative width to which a bisection narrows them first (0: no bisection).
+struct VolumeStart {
+    double a;
+    double fa;
+    double b;
+    double fb;
+    double width;
+};
+
+template <class Residual>
+VolumeStart volumeStart(double theta, double beta, std::int32_t code, const Residual& f) {
+    VolumeStart s{};
+    switch (code) {
+    case kRegion21:
+        // Above 22.1096 MPa the saturation temperature of beta lies beyond zone 5; the start
+        // point is then taken at the highest saturation temperature handled.
+        s.a = kChiIso;
+        s.b = chiSatLiquid(minValue(thetaSat(beta), kThetaS5), beta);
+        s.width = 0.0001;
+        break;
+    case kRegion22:
+        s.a = chiVapourGuess(beta, theta);
+        s.b = s.a + 0.1;
+        s.width = 0.1;
+        break;
+    case kRegion23:
+        s.a = kChiIso;
+        s.b = 1.0 / (beta * beta) + kChiIso;
+        break;
+    case kRegion31:
+        s.a = liquidEq(kThetaA, beta, kModeVolume);
+        s.b = chiSatLiquid(thetaSat(beta), beta);
+        s.width = 0.0001;
+        break;
+    case kRegion32:
+        s.a = liquidEq(kThetaA, beta, kModeVolume);
+        s.b = kChiIso;
+        s.width = 0.001;
+        s.fa = f(s.a);
+        s.fb = f(s.b);
+        // Halve towards a until the residual is no longer positive. Just below 371.35 °C the
+        // root can lie above the isochore; once a halving no longer moves b, the start
+        // brackets the root just above the isochore instead.
+        for (int step = 0; s.fb > 0.0; ++step) {
+            const double halved = (s.a + s.b) * 0.5;
+            if (halved == s.b || step == kIterationCap) {
+                s.a = kChiIso;
+                s.b = kChiIso + kIsochoreBracket;
+                s.fa = f(s.a);
+                s.fb = f(s.b);
+                break;
+            }
+            s.b = halved;
+            s.fb = f(s.b);
+        }
+        return s;
+    default: // kRegion4
+        s.a = kHotStart;
+        s.b = kHotStartSpan / beta + kHotStart;
+        break;
+    }
+    s.fa = f(s.a);
+    s.fb = f(s.b);
+    return s;
+}
+
+} // namespace
+
+std::int32_t satZone(double theta) {
+    if (belowFormulation(theta) || theta > kThetaMax)
+        return kZoneNone;
+    if (theta <= kThetaA)
+        return kZone7;
+    if (theta <= kThetaS6)
+        return kZone6;
+    if (theta <= kThetaS5)
+        return kZone5;
+    return kZoneNone;
+}
+
+std::int32_t regionTP(double theta, double beta) {
+    if (belowFormulation(theta) || theta > kThetaMax || !(beta >= kBetaT) || beta > kBetaMax)
+        return kRegionNone;
+    if (theta <= kThetaA)
+        return betaSat(theta) < beta ? kRegion1 : kRegion22;
+    if (theta <= kThetaS6) {
+        if (betaSat(theta) >= beta)
+            return kRegion22;
+        return beta <= kBeta31 ? kRegion31 : kRegion32;
+    }
+    if (theta <= kThetaB) {
+        if (steamEq(theta, kChiIso, kModeVolume) < beta)
+            return kRegion32;
+        if (beta > kBeta23)
+            return kRegion23;
+        if (theta >= kThetaS5)
+            return kRegion22;
+        return betaSat(theta) >= beta ? kRegion22 : kRegion21;
+    }
+    return kRegion4;
+}
+
+double chiVapourGuess(double beta, double theta) {
+    double c[4];
+    for (int i = 0; i < 4; ++i) {
+        const double* row = kVapourGuess + 6 * i;
+        c[i] = row[0];
+        for (int j = 1; j < 6; ++j)
+            c[i] = c[i] / theta + row[j];
+    }
+    const double s = ((4.0 * c[0] * beta + 3.0 * c[1]) * beta + 2.0 * c[2]) * beta + c[3];
+    return theta / beta * kGuessGasConstant / kGuessScale + s;
+}
+
+double chiSatLiquid(double theta, double betaS) {
+    switch (satZone(theta)) {
+    case kZone7:
+        return liquidEq(theta, betaS, kModeVolume);
+    case kZone6:
+        return chiSatLiquidZone6(theta, betaS);
+    case kZone5:
+        return chiSatLiquidZone5(theta, betaS);
+    default:
+        return kUndefined;
+    }
+}
+
+double chiSatVapour(double theta, double betaS) {
+    if (satZone(theta) == kZoneNone)
+        return kUndefined;
+    auto f = [theta, betaS](double chi) { return steamEq(theta, chi, kModeVolume) - betaS; };
+    const double g = chiVapourGuess(betaS, theta);
+    const double xa = maxValue(g - g * 0.05, kVapourLowest);
+    return secant(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
+}
+
+double pressureResidual(double chi, double theta, double beta, std::int32_t code) {
+    switch (code) {
+    case kRegion21:
+    case kRegion22:
+    case kRegion23:
+        return steamEq(theta, chi, kModeVolume) - beta;
+    case kRegion31:
+    case kRegion32:
+        return denseEq(theta, chi, kModeVolume) - beta;
+    case kRegion4:
+        return hotSteamEq(theta, chi, kModeVolume) - beta;
+    default:
+        return kUndefined;
+    }
+}
+
+double chiTP(double theta, double beta) {
+    return chiInRegion(theta, beta, regionTP(theta, beta));
+}
+
+double chiInRegion(double theta, double beta, std::int32_t code) {
+    if (code == kRegionNone)
+        return kUndefined;
+    if (code == kRegion1)
+        return liquidEq(theta, beta, kModeVolume);
+    auto f = [theta, beta, code](double chi) { return pressureResidual(chi, theta, beta, code); };
+    VolumeStart s = volumeStart(theta, beta, code, f);
+    if (s.width > 0.0) {
+        int step = 0;
+        do {
+            const double m = (s.a + s.b) * 0.5;
+            const double fm = f(m);
+            if (s.fa * fm < 0.0) {
+                s.b = m;
+                s.fb = fm;
+            } else {
+                s.a = m;
+                s.fa = fm;
+            }
+        } while (absValue((s.b - s.a) / s.a) > s.width && ++step < kIterationCap);
+    }
+    return secant(f, s.a, s.fa, s.b, s.fb, kVolumeTolerance, Tolerance::relative);
+}
+
+} // namespace boilerfn

@@ -9,11 +9,38 @@
 
 namespace boilerfn {
 
-// Region codes of regionPH and regionPS: 0 outside the formulation; 11, 12 liquid
-// (liquidEq); 31, 32 dense fluid (denseEq); 21, 22, 23 steamEq; 4 hotSteamEq; 5, 6, 7 wet
-// steam in saturation zones 5, 6, 7.
-// Region codes of regionTV: 0 outside; 1 liquid; 2 steamEq; 3 denseEq; 4 hotSteamEq;
-// 5, 6, 7 wet steam.
+// Region codes of regionPH and regionPS (the same set for both).
+enum PhRegion : std::int32_t {
+    kPhNone = 0,      // outside the formulation
+    kPhLiquid11 = 11, // liquid up to saturation, up to 14.6 MPa: liquidEq
+    kPhLiquid12 = 12, // liquid up to 340 °C, above 14.6 MPa: liquidEq
+    kPhSteam21 = 21,  // from the isochore up to saturated liquid, 21.39-22.1146 MPa: steamEq
+    kPhSteam22 = 22,  // steam up to 550 °C, up to 22.1146 MPa: steamEq
+    kPhSteam23 = 23,  // from the isochore up to 550 °C, above 22.1146 MPa: steamEq
+    kPhDense31 = 31,  // from 340 °C up to saturated liquid, 14.6-21.39 MPa: denseEq
+    kPhDense32 = 32,  // from 340 °C up to the isochore, above 21.39 MPa: denseEq
+    kPhHot = 4,       // above 550 °C: hotSteamEq
+    kPhWet5 = 5,      // wet steam, saturation temperature above 371.35 °C
+    kPhWet6 = 6,      // wet steam, saturation temperature 340-371.35 °C
+    kPhWet7 = 7,      // wet steam, saturation temperature up to 340 °C
+};
+
+// Region codes of regionTV.
+enum TvRegion : std::int32_t {
+    kTvNone = 0,   // outside the formulation
+    kTvLiquid = 1, // compressed liquid: liquidEq
+    kTvSteam = 2,  // steamEq
+    kTvDense = 3,  // denseEq
+    kTvHot = 4,    // hotSteamEq
+    kTvWet5 = 5,   // wet steam in saturation zone 5
+    kTvWet6 = 6,   // wet steam in saturation zone 6
+    kTvWet7 = 7,   // wet steam in saturation zone 7
+};
+
+// Codes 5, 6 and 7 of either classification: a wet state in that saturation zone.
+constexpr bool isWetCode(std::int32_t code) {
+    return code >= 5 && code <= 7;
+}
 
 // Saturation values and region bounds of the last classification. A classification writes
 // only the fields on its decision path; the others keep the values of earlier calls.
@@ -49,6 +76,11 @@ double denseTheta(double chi, double beta);
 // of lastSatState along the decision path.
 std::int32_t regionPH(double beta, double eta);
 std::int32_t regionPS(double beta, double sigma);
+
+// Reduced property (mode 2 sigma, 3 eta) of the equation of the single-phase code `code` of
+// regionPH/regionPS at (theta, beta): liquidEq for 11 and 12, the chi-based equations at
+// chiTP(theta, beta) for 21-23, 31, 32 and 4; kUndefined for any other code.
+double regionProperty(double theta, double beta, std::int32_t code, int mode);
 
 // Reduced enthalpy (entropy) of the equation of region code `code` at (theta, beta), minus
 // eta (sigma). Codes 11, 12 use liquidEq; 21-23, 31, 32 and 4 the chi-based equations at

@@ -6,6 +6,11 @@
 
 namespace boilerfn {
 
+// Reduced volume of saturated vapour at theta and its saturation pressure betaSat(theta):
+// chiSatVapour where that is a vapour root of the steam equation, kUndefined where the
+// steam equation has none (zone 0, and the last 0.01 K below 374.1165481 °C).
+double saturatedVapourChi(double theta);
+
 // Specific volume of saturated liquid and of saturated vapour, m³/kg.
 double satLiquidVolume(double t);
 double satVapourVolume(double t);

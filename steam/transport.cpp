@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "numeric/numeric.hpp"
+#include "steam/inverse.hpp"
+#include "steam/regions.hpp"
+#include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
+#include "steam/single_phase.hpp"
 
 namespace boilerfn {
 namespace {
@@ -11,6 +15,11 @@ namespace {
 // Reducing constants of the transport equations (not those of the thermodynamic core).
 constexpr double kReducingTemperature = 647.27; // K
 constexpr double kReducingVolume = 0.003147;    // m³/kg
+constexpr double kReducingDensity = 317.763;    // kg/m³, of the saturated density derivatives
+constexpr double kReducingPressure = 22.115;    // MPa
+
+// Temperature step of the finite difference (dp/dT) at constant volume.
+constexpr double kTemperatureStep = 0.1; // K
 
 // Viscosity: H_k of the dilute-gas part mu0, powers of 1/T.
 constexpr double kViscosityDilute[4] = {0.0181583, 0.0177624, 0.0105287, -0.0036744};
@@ -70,7 +79,95 @@ double densePolynomial(const double (&c)[rows][columns], double tBar, double rho
     return sum;
 }
 
+// Reduced slope (dp/dT) at constant volume from the pressure change deltaP in MPa over one
+// temperature step.
+double reducedPressureSlope(double deltaP) {
+    return (deltaP / kReducingPressure) / (kTemperatureStep / kReducingTemperature);
+}
+
+// lambda0·lambda1 + lambda2 at (t, v) from the pressure change deltaP in MPa along the
+// isochore over one temperature step and the reduced density derivative.
+double conductivityFromDifferences(double t, double v, double deltaP, double densityDerivative) {
+    return conductivityBackground(t, v) +
+           conductivityEnhancement(t, v, reducedPressureSlope(deltaP), densityDerivative,
+                                   viscosityTV(t, v));
+}
+
+// Conductivity of a saturated state of volume v at t: the slope along the isochore from the
+// saturation pressure, the density derivative from the step p0 + stepSign * deltaP with the
+// densities reduced by 317.763 kg/m³.
+double satConductivity(double t, double v, double stepSign) {
+    const double p0 = satPressure(t);
+    const double deltaP = pressureTV(t + kTemperatureStep, v) - p0;
+    const double step = stepSign * deltaP;
+    const double w = volumeTP(t, p0 + step);
+    const double densityDerivative =
+        ((1.0 / w) / kReducingDensity - (1.0 / v) / kReducingDensity) / (step / kReducingPressure);
+    return conductivityFromDifferences(t, v, deltaP, densityDerivative);
+}
+
+// Whether the density step from p to q (MPa) at t lands inside the formulation and on the
+// side of the saturation line where the state at p lies. A step across the line would
+// difference a steam volume against a liquid one.
+bool densityStepKeepsItsPhase(double t, double p, double q) {
+    const double theta = reducedTemperature(t);
+    if (regionTP(theta, reducedPressure(q)) == kRegionNone)
+        return false;
+    if (satZone(theta) == kZoneNone)
+        return true;
+    const double betaS = betaSat(theta);
+    return (reducedPressure(p) <= betaS) == (reducedPressure(q) <= betaS);
+}
+
 } // namespace
+
+double satLiquidViscosity(double t) {
+    return viscosityTV(t, satLiquidVolume(t));
+}
+
+double satVapourViscosity(double t) {
+    return viscosityTV(t, satVapourVolume(t));
+}
+
+double viscosityTP(double t, double p) {
+    return viscosityTV(t, volumeTP(t, p));
+}
+
+double viscosityPH(double p, double h) {
+    const double t = temperaturePH(p, h);
+    const double x = drynessPH(p, h);
+    if (x >= 0.0 && x <= 1.0)
+        return (1.0 - x) * satLiquidViscosity(t) + x * satVapourViscosity(t);
+    return viscosityTP(t, p); // single phase, also the -999 marker above 22.12 MPa
+}
+
+// The density step goes up from the saturated liquid and down from the saturated vapour, so
+// that both stay on their own side of the saturation line.
+double satLiquidConductivity(double t) {
+    return satConductivity(t, satLiquidVolume(t), 1.0);
+}
+
+double satVapourConductivity(double t) {
+    return satConductivity(t, satVapourVolume(t), -1.0);
+}
+
+// The slope along the isochore is measured from pressureTV(t, v), the density step starts
+// from p. Each difference is taken forward unless its forward point lies outside the
+// formulation (above 800 °C, above 100 MPa) or, for the density step, across the saturation
+// line; it is then taken backward.
+double conductivityTP(double t, double p) {
+    const double v = volumeTP(t, p);
+    const double vBar = v / kReducingVolume;
+    const double p0 = pressureTV(t, v);
+    const double deltaP = reducedTemperature(t + kTemperatureStep) <= kThetaMax
+                              ? pressureTV(t + kTemperatureStep, v) - p0
+                              : p0 - pressureTV(t - kTemperatureStep, v);
+    const double step = densityStepKeepsItsPhase(t, p, p + deltaP) ? deltaP : -deltaP;
+    const double w = volumeTP(t, p + step);
+    const double densityDerivative =
+        (1.0 / (w / kReducingVolume) - 1.0 / vBar) / (step / kReducingPressure);
+    return conductivityFromDifferences(t, v, deltaP, densityDerivative);
+}
 
 double viscosityTV(double t, double v) {
     const double tBar = reducedTransportTemperature(t);

@@ -4,6 +4,8 @@
 
 #include "gas/transport.hpp"
 #include "numeric/numeric.hpp"
+#include "steam/single_phase.hpp"
+#include "steam/transport.hpp"
 
 namespace boilerfn {
 namespace {
@@ -87,6 +89,14 @@ double alphaConvStaggeredAir(double tair, double vel, double dz, double s1, doub
 double alphaConvGasInTube(double tg, double vel, double r, double dw) {
     const GasProperties gas = fluegasProperties(tg, r);
     return tubeFlowCoefficient(gas.conductivity, dw, vel * dw / gas.viscosity, gas.prandtl);
+}
+
+double alphaConvWater(double t, double p, double vel, double dw) {
+    const double mu = viscosityTP(t, p);
+    const double lambda = conductivityTP(t, p);
+    const double pr = cpTP(t, p) * mu / lambda;
+    const double re = vel * dw / (volumeTP(t, p) * mu);
+    return tubeFlowCoefficient(lambda, dw, re, pr);
 }
 
 } // namespace boilerfn

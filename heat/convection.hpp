@@ -33,4 +33,7 @@ double alphaConvStaggeredAir(double tair, double vel, double dz, double s1, doub
 // Flue gas in longitudinal flow through tubes of inner diameter dw.
 double alphaConvGasInTube(double tg, double vel, double r, double dw);
 
+// Water or steam at t and p (MPa) in longitudinal flow through tubes of inner diameter dw.
+double alphaConvWater(double t, double p, double vel, double dw);
+
 } // namespace boilerfn

@@ -191,6 +191,8 @@ CatalogueRow catalogue[] = {
         "Alfa2Gas", "tg,vel,r,dw", "wsp. wnikania od spalin - "),
     row<alphaRadiation, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>>(
         "Alfar", "tg,tsurf,emis", "wsp. promieniowania spalin - "),
+    row<alphaConvWater, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>, Scalar<>,
+        Scalar<>>("Alfa2", "t,p,vel,dw", "wsp. konwekcji dla wody - omywanie wzdluzne"),
 
     // Combustion temperatures and air heater (positions 75-78).
     row<adiabaticTemperature, ScalarResult<>, Scalar<>, Scalar<>, Fuel>(

@@ -13,6 +13,7 @@ TEST(Convection, ReferenceValues) {
     EXPECT_NEAR(alphaConvStaggered(600, 10, 0.1, 0.038, 0.09, 0.08, 8), 80.75488284, 1e-7);
     EXPECT_NEAR(alphaConvStaggeredAir(100, 8, 0.038, 0.09, 0.08, 12), 74.28074474, 1e-7);
     EXPECT_NEAR(alphaConvGasInTube(400, 12, 0.1, 0.05), 35.56595392, 1e-7);
+    EXPECT_NEAR(alphaConvWater(300, 15, 1.5, 0.04), 10915.98935, 1e-5);
     EXPECT_NEAR(alphaRadiation(1000, 400, 0.3), 58.36134722, 1e-7);
 }
 

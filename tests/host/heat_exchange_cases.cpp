@@ -51,6 +51,16 @@ const HostCase kConvectionCases[] = {
     { "Alfa2Gas", {400, 12, HostArg::complex(0.1, 1.0), 0.05}, value(35.56595392)},
     {    "Alfar",                            {1000, 400, 0.3}, value(58.36134722)},
     {    "Alfar",                           {1000, 1000, 0.3},        undefined()}, // tsurf = tg: 0/0
+    {    "Alfa2",                        {300, 15, 1.5, 0.04}, value(10915.98935)},
+    {    "Alfa2",                       {800, 100, 1.5, 0.04}, value(2646.826172)}, // the bounds are computed
+    {    "Alfa2",                {0.01, 0.0006112, 1.5, 0.04}, value(3803.367766)},
+    {    "Alfa2",                   {800.0001, 15, 1.5, 0.04},           error(3)},
+    {    "Alfa2",                     {0.0099, 15, 1.5, 0.04},           error(3)},
+    {    "Alfa2",                  {300, 100.0001, 1.5, 0.04},           error(4)},
+    {    "Alfa2",                   {300, 0.00061, 1.5, 0.04},           error(4)},
+    {    "Alfa2",                       {900, 200, 1.5, 0.04},           error(3)}, // t is checked first
+    {    "Alfa2",         {kUndefinedArgument, 15, 1.5, 0.04},           error(3)},
+    {    "Alfa2",        {300, kUndefinedArgument, 1.5, 0.04},           error(4)},
 };
 
 // Functions of a fuel row: the example furnace (fuel flow 10, walls 1500 m², layer 5 m,

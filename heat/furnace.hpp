@@ -7,7 +7,7 @@
 namespace boilerfn {
 
 // Adiabatic temperature: the t with t · Cg(t) = Q, Cg the mean heat capacity of the flue gas
-// from 0 °C to t, to 0.1 K.
+// from 0 °C to t, to 0.1 K; kUndefined for a Q above the largest t · Cg(t), which has none.
 double adiabaticTemperature(double f, double Q, const double* fuel);
 
 // Furnace exit temperature from the heat balance evaluated once at the assumed exit
@@ -17,7 +17,8 @@ double adiabaticTemperature(double f, double Q, const double* fuel);
 double furnaceExitTemperature(double tg, double f, double Q, double Bo, double Fkp, double s,
                               double Psi, double M, const double* fuel);
 
-// Furnace exit temperature consistent with its own heat balance, to 0.1 K, iterated from tg.
+// Furnace exit temperature consistent with its own heat balance, to 0.1 K, iterated from tg;
+// kUndefined where the adiabatic temperature is.
 double findFurnaceExitTemperature(double tg, double f, double Q, double Bo, double Fkp, double s,
                                   double Psi, double M, const double* fuel);
 

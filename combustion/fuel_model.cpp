@@ -4,7 +4,6 @@
 
 #include "combustion/fuel_vector.hpp"
 #include "gas/specific_heat.hpp"
-#include "numeric/numeric.hpp"
 
 namespace boilerfn {
 namespace {
@@ -58,20 +57,18 @@ double fluegasAshConcentration(double f, const double* fuel) {
 }
 
 // Sulphur dioxide takes the specific heat of carbon dioxide (a model that counts it within
-// VCO2 has VSO2 = 0); the sum runs from the oxygen term to the ash term.
+// VCO2 has VSO2 = 0). The sum runs from the oxygen term to the ash term, which only a solid
+// fuel has.
 double fluegasHeatCapacity(double tg, double f, const double* fuel) {
-    const FuelKind kind = fuelKind(fuel);
-    if (kind == FuelKind::undefined)
-        return kUndefined;
     const double vO2 = fluegasO2Volume(f, fuel);
     const double vN2 = fluegasN2Volume(f, fuel);
     const double vCO2 = fluegasSO2Volume(f, fuel) + fluegasCO2Volume(f, fuel);
     const double vH2O = fluegasH2OVolume(f, fuel);
-    double heat =
+    const double gasHeat =
         meanCpO2(tg) * vO2 + meanCpN2(tg) * vN2 + meanCpCO2(tg) * vCO2 + meanCpH2O(tg) * vH2O;
-    if (kind == FuelKind::solid)
-        heat += meanCpAsh(tg) * carriedAsh(fuel);
-    return kKilojoulePerJoule * heat;
+    return byKind(
+        fuel, [&] { return kKilojoulePerJoule * (gasHeat + meanCpAsh(tg) * carriedAsh(fuel)); },
+        [&] { return kKilojoulePerJoule * gasHeat; });
 }
 
 double fluegasEnthalpy(double tg, double f, const double* fuel) {

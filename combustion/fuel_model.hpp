@@ -18,7 +18,8 @@
 
 namespace boilerfn {
 
-// Components a fuel vector holds after its count element (the adapters' buffer).
+// Components a fuel vector holds after its count element (the adapters' buffer). The legacy
+// model reads at most 11 of them, the current one 12.
 inline constexpr int kFuelCapacity = 13;
 
 // Kind of fuel a vector describes, as the edition's model reads its count.
@@ -26,6 +27,7 @@ enum class FuelKind { undefined, solid, gas, gasWithWater };
 
 // ---- Routines each edition's model defines -------------------------------------------------
 
+// The kind of the fuel by its count, undefined where this edition has no formula.
 FuelKind fuelKind(const double* fuel);
 
 // Ash of a solid fuel as a mass fraction, kg/kg (element 2 whatever the kind).

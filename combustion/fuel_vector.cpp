@@ -6,8 +6,15 @@
 
 namespace boilerfn {
 
-double componentCount(const double* fuel) {
-    return std::trunc(fuel[0]);
+FuelKind countedKind(const double* fuel) {
+    const double n = std::trunc(fuel[0]);
+    if (n == 8.0)
+        return FuelKind::solid;
+    if (n == 11.0)
+        return FuelKind::gas;
+    if (n == 12.0)
+        return FuelKind::gasWithWater;
+    return FuelKind::undefined;
 }
 
 double gasOxygenDemand(const double* fuel) {

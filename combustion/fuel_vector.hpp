@@ -2,6 +2,9 @@
 // that both combustion models form. Used by the models only.
 #pragma once
 
+#include "combustion/fuel_model.hpp"
+#include "numeric/numeric.hpp"
+
 namespace boilerfn {
 
 // Normal cubic metres of CO2 from one kilogram of carbon (22.4 / 12), and the carbon that
@@ -9,8 +12,24 @@ namespace boilerfn {
 inline constexpr double kCO2PerCarbon = 1.866;
 inline constexpr double kCarbonPerSulphur = 0.375;
 
-// Element 0 of a fuel vector truncated toward zero: the component count as the models read it.
-double componentCount(const double* fuel);
+// Kind of fuel by the count in element 0 truncated toward zero: 8 solid, 11 gas, 12 gas with
+// water vapour, anything else (NaN included) undefined. Each model narrows this to the kinds
+// it admits.
+FuelKind countedKind(const double* fuel);
+
+// The value of a routine that branches on the kind the model admits: solid() for a solid
+// fuel, gas() for a fuel gas (with or without water vapour), NaN where there is no formula.
+template <class Solid, class Gas> double byKind(const double* fuel, Solid solid, Gas gas) {
+    switch (fuelKind(fuel)) {
+    case FuelKind::solid:
+        return solid();
+    case FuelKind::gas:
+    case FuelKind::gasWithWater:
+        return gas();
+    default:
+        return kUndefined;
+    }
+}
 
 // Solid fuel, n = 8.
 namespace solidFuel {

@@ -4,10 +4,11 @@
 
 #include "combustion/fuel_vector.hpp"
 #include "gas/specific_heat.hpp"
-#include "numeric/numeric.hpp"
 
 namespace boilerfn {
 namespace {
+
+using namespace solidFuel;
 
 // Water vapour of a gas's hydrogen, and its own moisture where it carries some.
 double gasWater(const double* fuel) {
@@ -18,103 +19,62 @@ double gasWater(const double* fuel) {
 // Air demand of a solid fuel with its sulphur counted as carbon, as the total flue gas
 // forms it (8.89·0.375 for sulphur where the theoretical air has 3.334).
 double solidAirDemandSulphurAsCarbon(const double* fuel) {
-    using namespace solidFuel;
     return 8.89 * (kCarbonPerSulphur * fuel[S] + fuel[C]) + 26.5 * fuel[H] - 3.33 * fuel[O];
 }
 
 } // namespace
 
 FuelKind fuelKind(const double* fuel) {
-    const double n = componentCount(fuel);
-    if (n == 8.0)
-        return FuelKind::solid;
-    if (n == 11.0)
-        return FuelKind::gas;
-    if (n == 12.0)
-        return FuelKind::gasWithWater;
-    return FuelKind::undefined;
+    return countedKind(fuel);
 }
 
 double fuelAshFraction(const double* fuel) {
-    return fuel[solidFuel::A];
+    return fuel[A];
 }
 
 double theoreticalAir(const double* fuel) {
-    using namespace solidFuel;
-    switch (fuelKind(fuel)) {
-    case FuelKind::solid:
-        return 8.89 * fuel[C] + 3.334 * fuel[S] + 26.5 * fuel[H] - 3.33 * fuel[O];
-    case FuelKind::gas:
-    case FuelKind::gasWithWater:
-        return 4.76 * gasOxygenDemand(fuel);
-    default:
-        return kUndefined;
-    }
+    return byKind(
+        fuel, [&] { return 8.89 * fuel[C] + 3.334 * fuel[S] + 26.5 * fuel[H] - 3.33 * fuel[O]; },
+        [&] { return 4.76 * gasOxygenDemand(fuel); });
 }
 
 double fluegasN2Volume(double f, const double* fuel) {
-    switch (fuelKind(fuel)) {
-    case FuelKind::solid:
-        return theoreticalAir(fuel) * (kAirN2 * f) + 0.8 * fuel[solidFuel::N];
-    case FuelKind::gas:
-    case FuelKind::gasWithWater:
-        return theoreticalAir(fuel) * (kAirN2 * f) + fuel[gasFuel::N2];
-    default:
-        return kUndefined;
-    }
+    return byKind(
+        fuel, [&] { return theoreticalAir(fuel) * (kAirN2 * f) + 0.8 * fuel[N]; },
+        [&] { return theoreticalAir(fuel) * (kAirN2 * f) + fuel[gasFuel::N2]; });
 }
 
 double fluegasCO2Volume(double, const double* fuel) {
-    switch (fuelKind(fuel)) {
-    case FuelKind::solid:
-        return kCO2PerCarbon * fuel[solidFuel::C];
-    case FuelKind::gas:
-    case FuelKind::gasWithWater:
-        return gasCarbonDioxide(fuel);
-    default:
-        return kUndefined;
-    }
+    return byKind(
+        fuel, [&] { return kCO2PerCarbon * fuel[C]; }, [&] { return gasCarbonDioxide(fuel); });
 }
 
 double fluegasH2OVolume(double f, const double* fuel) {
-    using namespace solidFuel;
-    switch (fuelKind(fuel)) {
-    case FuelKind::solid:
-        return theoreticalAir(fuel) * (kAirMoisture * f) + (11.1 * fuel[H] + 1.24 * fuel[W]);
-    case FuelKind::gas:
-    case FuelKind::gasWithWater:
-        return kAirMoisture * theoreticalAir(fuel) + gasWater(fuel);
-    default:
-        return kUndefined;
-    }
+    return byKind(
+        fuel,
+        [&] {
+            return theoreticalAir(fuel) * (kAirMoisture * f) + (11.1 * fuel[H] + 1.24 * fuel[W]);
+        },
+        [&] { return kAirMoisture * theoreticalAir(fuel) + gasWater(fuel); });
 }
 
 double fluegasSO2Volume(double, const double* fuel) {
-    switch (fuelKind(fuel)) {
-    case FuelKind::solid:
-        return (kCarbonPerSulphur * fuel[solidFuel::S]) * kCO2PerCarbon;
-    case FuelKind::gas:
-    case FuelKind::gasWithWater:
-        return 0.0;
-    default:
-        return kUndefined;
-    }
+    return byKind(
+        fuel, [&] { return (kCarbonPerSulphur * fuel[S]) * kCO2PerCarbon; }, [] { return 0.0; });
 }
 
 double fluegasVolume(double f, const double* fuel) {
-    using namespace solidFuel;
-    switch (fuelKind(fuel)) {
-    case FuelKind::solid:
-        return solidFluegasVolume(f, solidAirDemandSulphurAsCarbon(fuel), 0.8 * fuel[N],
-                                  kCO2PerCarbon * (kCarbonPerSulphur * fuel[S] + fuel[C]),
-                                  11.1 * fuel[H], 1.24 * fuel[W]);
-    case FuelKind::gas:
-    case FuelKind::gasWithWater:
-        return gasFluegasVolume(f, theoreticalAir(fuel), fluegasCO2Volume(f, fuel),
-                                fuel[gasFuel::N2], gasWater(fuel));
-    default:
-        return kUndefined;
-    }
+    return byKind(
+        fuel,
+        [&] {
+            return solidFluegasVolume(f, solidAirDemandSulphurAsCarbon(fuel), 0.8 * fuel[N],
+                                      kCO2PerCarbon * (kCarbonPerSulphur * fuel[S] + fuel[C]),
+                                      11.1 * fuel[H], 1.24 * fuel[W]);
+        },
+        [&] {
+            return gasFluegasVolume(f, theoreticalAir(fuel), fluegasCO2Volume(f, fuel),
+                                    fuel[gasFuel::N2], gasWater(fuel));
+        });
 }
 
 } // namespace boilerfn

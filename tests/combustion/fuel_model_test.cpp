@@ -49,15 +49,7 @@ TEST(FuelModel, CoalAtExcessAir1_2) {
 
 TEST(FuelModel, NaturalGasWithAndWithoutWaterVapour) {
     EXPECT_NEAR(theoreticalAir(kNaturalGas.data()), 9.6152, 1e-14);
-    expectAt(1.2, kNaturalGas, kEightDigits,
-             {
-                 { "VO2",    fluegasO2Volume,   0.4038384},
-                 { "VN2",    fluegasN2Volume,   9.1302096},
-                 {"VCO2",   fluegasCO2Volume,       1.025},
-                 {"VH2O",   fluegasH2OVolume,  2.15480472},
-                 {"VGas",      fluegasVolume, 12.71385272},
-                 {"rH2O", fluegasH2OFraction,  0.16948479},
-    });
+    expectAt(1.2, kNaturalGas, kEightDigits, test::kNaturalGasAt1_2);
     EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, kNaturalGas.data()), 19.2927007, 1e-7);
     EXPECT_EQ(fluegasSO2Volume(1.2, kNaturalGas.data()), 0.0);
     EXPECT_EQ(fluegasSO2Fraction(1.2, kNaturalGas.data()), 0.0);

@@ -6,6 +6,11 @@
 #include "combustion/fuel_model.hpp"
 #include "gas/specific_heat.hpp"
 #include "gas/transport.hpp"
+#include "heat/air_heater.hpp"
+#include "heat/convection.hpp"
+#include "heat/furnace.hpp"
+#include "heat/radiation.hpp"
+#include "heat/temperature_difference.hpp"
 #include "host/catalogue_rows.hpp"
 #include "hydraulics/friction.hpp"
 #include "hydraulics/heated_tube.hpp"
@@ -167,10 +172,44 @@ CatalogueRow catalogue[] = {
                                                                    "H spalin - kJ/(K*kg) "),
 
     // Mean temperature differences (positions 64-67).
+    row<ratioChecked<crossCorrectionFactor>, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>>("FiCross", "n,tsp1,tsp2,t1,t2", "wsp. korekcji wym. typu cross"),
+    row<ratioChecked<lmtdCross>, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "dtCross", "n,tsp1,tsp2,t1,t2", "log.dt dla wym. typu cross"),
+    row<lmtdCounterflow, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "dtCounterflow", "tsp1,tsp2,t1,t2", "log.dt dla przeciwpradu"),
+    row<lmtdCoflow, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "dtCoflow", "tsp1,tsp2,t1,t2", "log.dt dla wspolpradu"),
 
     // Convection, radiation and gas emissivity (positions 68-74).
+    row<gasEmissivity, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Fuel>("EmisGas", "tg,f,s,Fuel",
+                                                                           "emisyjnosc spalin - "),
+    row<alphaConvInline, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>>("Alfa1c", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - "),
+    row<alphaConvStaggered, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>>("Alfa1s", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - "),
+    row<alphaConvStaggeredAir, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>>("Alfa1sAir", "tair,vel,dz,s1,s2,z2", "wsp. wnikania od powietrza - "),
+    row<alphaConvGasInTube, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "Alfa2Gas", "tg,vel,r,dw", "wsp. wnikania od spalin - "),
+    row<alphaRadiation, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>>(
+        "Alfar", "tg,tsurf,emis", "wsp. promieniowania spalin - "),
+    row<alphaConvWater, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>, Scalar<>,
+        Scalar<>>("Alfa2", "t,p,vel,dw", "wsp. konwekcji dla wody - omywanie wzdluzne"),
 
     // Combustion temperatures and air heater (positions 75-78).
+    row<adiabaticTemperature, ScalarResult<>, Scalar<>, Scalar<>, Fuel>(
+        "Tadiab", "f,Q,Fuel", "Temp adiabatyczna spalin - Cels."),
+    row<findFurnaceExitTemperature, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>, Scalar<>, Fuel>("FindtKpBis",
+                                                      "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel",
+                                                      "Temp spalin na wylocie z komory - Cels."),
+    row<furnaceExitTemperature, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>, Fuel>("tKpBis", "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel",
+                                            "Temp spalin na wylocie z komory - Cels."),
+    row<rotaryAirHeaterCoefficient, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Fuel>(
+        "kLUVO", "tair, tg, fair, f, B, Psi, deff, A, FL, Fuel", "Wsp. przenikania LUVO"),
 
     // Biomass resolved into species (position 79).
     row<biomassSpecies, RowResult<kSpeciesCount>, PlainFuel<6>>("XBspec", "Fuel",

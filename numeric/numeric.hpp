@@ -120,4 +120,23 @@ double bracketedRoot(F&& f, double a, double fa, double b, double fb, double tol
     return kUndefined;
 }
 
+// Fixed point x = next(x) from x0, stopped when a step changes x by no more than tol (or
+// yields a non-number, which is returned). Where the plain steps have not settled after
+// kIterationCap of them (they can swing about a repelling fixed point, or wander where there
+// is none), the equation residual(x) = 0 whose solutions are the fixed points is solved by
+// bracketedRoot between the last two steps, to the same tol: kUndefined when those do not
+// bracket a solution. residual must be continuous between them for the bracket to mean one.
+template <class Next, class Residual>
+double settledFixedPoint(Next&& next, Residual&& residual, double x0, double tol) {
+    double x = x0;
+    double previous = x0;
+    for (int step = 0; step < kIterationCap; ++step) {
+        previous = x;
+        x = next(previous);
+        if (!(absValue(x - previous) > tol))
+            return x;
+    }
+    return bracketedRoot(residual, previous, residual(previous), x, residual(x), tol);
+}
+
 } // namespace boilerfn

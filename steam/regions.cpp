@@ -38,6 +38,14 @@ constexpr double kHotStart = 1.3706625;
 constexpr double kHotStartSpan = 0.5; // divided by beta
 // Width of the bracket above the isochore that a code-32 start falls back to.
 constexpr double kIsochoreBracket = 0.01;
+// Smallest volume of the falling branch of the hot-steam isotherms: their pressure peaks at
+// chi = 0.56 to 0.59 (above 129 MPa) and falls on both sides.
+constexpr double kHotBranchLowest = 0.6;
+// Ideal-gas factor K of the region equations: steam volumes lie below K theta / beta.
+constexpr double kGasFactor = 4.260321147626082;
+// Steps of the search for the physical root when the literal iteration misses it.
+constexpr double kRootSearchStep = 1.01;
+constexpr double kRootBracketWidth = 1e-12; // relative
 
 // Relative tolerances of the iterations.
 constexpr double kSatLiquidTolerance = 0.0001;
@@ -187,6 +195,70 @@ VolumeStart volumeStart(double theta, double beta, std::int32_t code, const Resi
     return s;
 }
 
+// Physical branch of a region's isotherm: the liquid-like regions take the smallest root of
+// their equation above `start`, not above `limit`; the vapour-like ones the largest root
+// below `start`, not below `limit`. The pressure falls with chi along either branch.
+struct VolumeBranch {
+    bool liquid;
+    double start;
+    double limit;
+};
+
+VolumeBranch volumeBranch(double theta, double beta, std::int32_t code) {
+    switch (code) {
+    case kRegion21:
+        return {true, kChiIso, kZone5Highest};
+    case kRegion31:
+    case kRegion32:
+        return {true, liquidEq(kThetaA, beta, kModeVolume), kChiIso + kIsochoreBracket};
+    case kRegion4:
+        return {false, kGasFactor * theta / beta, kHotBranchLowest};
+    default: // kRegion22, kRegion23
+        return {false, kGasFactor * theta / beta, kChiIso};
+    }
+}
+
+// Whether a secant run ended on a root of the branch: within its limit, on a falling part of
+// the isotherm and within the iteration's tolerance of the root (the step that a further
+// secant step would take). The two end points of the run give the slope.
+bool onBranch(const SecantEnd& end, const VolumeBranch& branch) {
+    const bool withinLimit = branch.liquid ? end.x <= branch.limit : end.x >= branch.limit;
+    if (!withinLimit || !(end.x > 0.0) || !std::isfinite(end.fx))
+        return false;
+    if (end.fx == 0.0)
+        return true;
+    const double slope = (end.fx - end.fPrevious) / (end.x - end.previous);
+    return slope < 0.0 && absValue(end.fx / slope) <= kVolumeTolerance * end.x;
+}
+
+// The root of the branch by a bracketed search: from its start, step by 1 % towards the
+// root (after moving back where the start lies on the wrong side) until the residual
+// changes sign, then a safeguarded root within that step. NaN when the branch has no root
+// before its limit.
+template <class Residual> double branchRoot(const Residual& f, const VolumeBranch& branch) {
+    // Liquid side: positive residual below the root; vapour side: negative above it.
+    const double towards = branch.liquid ? kRootSearchStep : 1.0 / kRootSearchStep;
+    const double sign = branch.liquid ? 1.0 : -1.0;
+    double x = branch.start;
+    double fx = f(x);
+    int step = 0;
+    for (; !(sign * fx > 0.0) && step < kIterationCap; ++step) {
+        x /= towards;
+        fx = f(x);
+    }
+    for (; step < kIterationCap; ++step) {
+        if (branch.liquid ? x > branch.limit : x < branch.limit)
+            return kUndefined;
+        const double next = x * towards;
+        const double fNext = f(next);
+        if (!(sign * fNext > 0.0))
+            return bracketedRoot(f, x, fx, next, fNext, kRootBracketWidth * x);
+        x = next;
+        fx = fNext;
+    }
+    return kUndefined;
+}
+
 } // namespace
 
 std::int32_t satZone(double theta) {
@@ -298,7 +370,11 @@ double chiInRegion(double theta, double beta, std::int32_t code) {
             }
         } while (absValue((s.b - s.a) / s.a) > s.width && ++step < kIterationCap);
     }
-    return secant(f, s.a, s.fa, s.b, s.fb, kVolumeTolerance, Tolerance::relative);
+    const SecantEnd end = secantEnd(f, s.a, s.fa, s.b, s.fb, kVolumeTolerance, Tolerance::relative);
+    const VolumeBranch branch = volumeBranch(theta, beta, code);
+    if (onBranch(end, branch))
+        return end.x;
+    return branchRoot(f, branch);
 }
 
 } // namespace boilerfn

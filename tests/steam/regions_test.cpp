@@ -122,6 +122,24 @@ TEST(SaturatedVolumes, LiquidAndVapourOfEachZone) {
     EXPECT_TRUE(std::isnan(chiSatVapour(above, betaSat(above))));
 }
 
+// Near 371.35 °C the estimate of the zone-6 search is clipped to its upper end and the root
+// lies above the searched bracket; the volume still comes from a secant through two distinct
+// points and grows with the temperature.
+TEST(SaturatedVolumes, LiquidJustBelow37135Celsius) {
+    double previous = 0.0;
+    for (int i = 0; i <= 10; ++i) {
+        const double t = 371.34 + 0.001 * i;
+        const double th = theta(t);
+        const double bs = betaSat(th);
+        ASSERT_EQ(satZone(th), kZone6);
+        const double chi = chiSatLiquid(th, bs);
+        ASSERT_TRUE(std::isfinite(chi)) << t;
+        EXPECT_GT(chi, previous) << t;
+        EXPECT_NEAR(denseEq(th, chi, kModeVolume), bs, 1e-4 * bs) << t;
+        previous = chi;
+    }
+}
+
 TEST(SaturatedVolumes, VapourGuess) {
     const double th = theta(100.0);
     EXPECT_NEAR(chiVapourGuess(betaSat(th), th), 528.0553844, 1e-9 * 528.0553844);

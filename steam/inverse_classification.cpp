@@ -182,18 +182,20 @@ void startInterval(std::int32_t code, double q, const PropertySide& side, Residu
     }
 }
 
-// True when x lies in [lo, hi] and the residual changes sign within kThetaTolerance of x:
-// between the last two secant points, or towards the side where the increasing residual
-// has its root.
+// True when the secant's result lies within kThetaTolerance of the interval [lo, hi] and
+// the residual changes sign within kThetaTolerance of it: between the last two secant
+// points, or towards the side where the increasing residual has its root. (The slack admits
+// the states at 0.01 °C, whose reduced temperature rounds below theta_t.)
 template <class Residual>
-bool isRootWithinTolerance(Residual&& r, Probe last, Probe previous, double lo, double hi) {
-    if (!(last.x >= minValue(lo, hi) && last.x <= maxValue(lo, hi)))
+bool isRootWithinTolerance(Residual&& r, const SecantEnd& end, double lo, double hi) {
+    if (!(end.x >= minValue(lo, hi) - kThetaTolerance &&
+          end.x <= maxValue(lo, hi) + kThetaTolerance))
         return false;
-    if (last.f == 0.0 ||
-        (last.f * previous.f < 0.0 && absValue(last.x - previous.x) <= kThetaTolerance))
+    if (end.fx == 0.0 ||
+        (end.fx * end.fPrevious < 0.0 && absValue(end.x - end.previous) <= kThetaTolerance))
         return true;
-    const double towardsRoot = last.f > 0.0 ? last.x - kThetaTolerance : last.x + kThetaTolerance;
-    return r(towardsRoot) * last.f <= 0.0;
+    const double towardsRoot = end.fx > 0.0 ? end.x - kThetaTolerance : end.x + kThetaTolerance;
+    return r(towardsRoot) * end.fx <= 0.0;
 }
 
 // Reduced temperature of (beta, q) for the code of the classification: bisection of the
@@ -211,21 +213,15 @@ double solveTheta(double beta, double q, std::int32_t code, const PropertySide& 
     const double lo = a.x;
     const double hi = b.x;
     for (int step = 0; step < kIterationCap; ++step) {
-        const Probe m{(a.x + b.x) * 0.5, r((a.x + b.x) * 0.5)};
-        (a.f * m.f < 0.0 ? b : a) = m;
+        const double m = (a.x + b.x) * 0.5;
+        const Probe middle{m, r(m)};
+        (a.f * middle.f < 0.0 ? b : a) = middle;
         if (!(absValue(b.x - a.x) > kBisectionWidth))
             break;
     }
-    Probe previous = a;
-    Probe last = b;
-    auto tracked = [&](double theta) {
-        previous = last;
-        last = {theta, r(theta)};
-        return last.f;
-    };
-    secant(tracked, a.x, a.f, b.x, b.f, kThetaTolerance, Tolerance::absolute);
-    if (isRootWithinTolerance(r, last, previous, lo, hi))
-        return last.x;
+    const SecantEnd end = secantEnd(r, a.x, a.f, b.x, b.f, kThetaTolerance, Tolerance::absolute);
+    if (isRootWithinTolerance(r, end, lo, hi))
+        return end.x;
     if (a.x == kThetaT) // the liquid's property at theta_t was only taken as 0
         a.f = r(a.x);
     return bracketedRoot(r, a.x, a.f, b.x, b.f, kThetaTolerance);

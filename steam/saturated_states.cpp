@@ -14,6 +14,9 @@ namespace {
 constexpr double kCpStep = 0.1;
 constexpr double kLowestTemperature = 0.01;
 
+// Relative tolerance of the saturated-vapour secant.
+constexpr double kVapourRootTolerance = 0.0001;
+
 // Reduced property (mode 2 sigma, 3 eta) of saturated liquid at t, by the equation of the
 // saturation zone.
 double satLiquidProperty(double t, int mode) {
@@ -38,7 +41,18 @@ double satVapourProperty(double t, int mode) {
 double saturatedVapourChi(double theta) {
     const double betaS = betaSat(theta);
     const double chi = chiSatVapour(theta, betaS);
-    return chi;
+    if (satZone(theta) != kZone5)
+        return chi;
+    // Close to the critical point the isotherm of the steam equation may not reach betaS on
+    // its vapour side; the secant then stops on the flat top of the isotherm or runs into the
+    // liquid root. Only a root within the secant's tolerance, beyond the liquid root, counts.
+    auto f = [&](double x) { return steamEq(theta, x, kModeVolume) - betaS; };
+    const double fx = f(chi);
+    const double towardsRoot = fx > 0.0 ? chi * (1.0 + kVapourRootTolerance)
+                                        : chi * (1.0 - kVapourRootTolerance);
+    const bool isRoot = fx == 0.0 || f(towardsRoot) * fx <= 0.0;
+    const bool beyondLiquid = chi > chiSatLiquid(theta, betaS) * (1.0 + kVapourRootTolerance);
+    return isRoot && beyondLiquid ? chi : kUndefined;
 }
 
 double satLiquidVolume(double t) {

@@ -1,5 +1,9 @@
-// Overall heat-transfer coefficient of a regenerative rotary air heater, in W/(m²·K).
+// Overall heat-transfer coefficient of a regenerative rotary air heater, in W/(m²·K). The
+// coefficient of the usual rotor (rotaryAirHeaterCoefficient) is public; here the general
+// one.
 #pragma once
+
+#include "boilerfn/heat.hpp"
 
 namespace boilerfn {
 
@@ -12,9 +16,5 @@ namespace boilerfn {
 double airHeaterCoefficient(double tair, double tg, double fair, double f, double B, double Psi,
                             double nGas, double nAir, double deff, double A, double FL,
                             const double* fuel);
-
-// The coefficient of the usual rotor of 13 sectors, 7 on the gas side and 4 on the air side.
-double rotaryAirHeaterCoefficient(double tair, double tg, double fair, double f, double B,
-                                  double Psi, double deff, double A, double FL, const double* fuel);
 
 } // namespace boilerfn

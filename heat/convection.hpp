@@ -1,7 +1,10 @@
 // Convective heat-transfer coefficients of a boiler's surfaces, in W/(m²·K): flue gas and
-// air across tube banks, flue gas and water or steam along tubes. Temperatures in °C, velocities in
-// m/s, lengths in m; r is the volume fraction of water vapour in the flue gas.
+// air across tube banks, flue gas and water or steam along tubes (declared in the public
+// header), and the gas properties they are formed from. Temperatures in °C; r is the volume
+// fraction of water vapour in the flue gas.
 #pragma once
+
+#include "boilerfn/heat.hpp"
 
 namespace boilerfn {
 
@@ -18,22 +21,5 @@ GasProperties fluegasProperties(double tg, double r);
 
 // Air at tair.
 GasProperties airProperties(double tair);
-
-// Flue gas across an in-line bank of tubes of outer diameter dz with transverse pitch s1,
-// longitudinal pitch s2 and z2 rows along the flow.
-double alphaConvInline(double tg, double vel, double r, double dz, double s1, double s2, double z2);
-
-// Flue gas across a staggered bank (same arguments as the in-line bank).
-double alphaConvStaggered(double tg, double vel, double r, double dz, double s1, double s2,
-                          double z2);
-
-// Air at tair across a staggered bank.
-double alphaConvStaggeredAir(double tair, double vel, double dz, double s1, double s2, double z2);
-
-// Flue gas in longitudinal flow through tubes of inner diameter dw.
-double alphaConvGasInTube(double tg, double vel, double r, double dw);
-
-// Water or steam at t and p (MPa) in longitudinal flow through tubes of inner diameter dw.
-double alphaConvWater(double t, double p, double vel, double dw);
 
 } // namespace boilerfn

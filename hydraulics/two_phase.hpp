@@ -2,9 +2,11 @@
 // multipliers and the frictional pressure gradient of the VDI method. x is the dryness
 // fraction (mass fraction of vapour), G the mass flux in kg/(m²·s), d the inner diameter in
 // m, eps the roughness parameter of each correlation, p the pressure in MPa. The routines on
-// p take the properties of the two saturated phases at p; the routines ending in At take
-// them as an argument.
+// p, declared in the public header, take the properties of the two saturated phases at p;
+// the routines ending in At here take them as an argument.
 #pragma once
+
+#include "boilerfn/hydraulics.hpp"
 
 namespace boilerfn {
 
@@ -61,17 +63,5 @@ double multiplierVDIAt(double G, double d, double x, const SaturatedPhases& s);
 // Frictional pressure gradient of the VDI method in Pa per metre of tube, for the Colebrook
 // roughness eps; 0.0 when y > c.
 double frictionGradientVDIAt(double G, double d, double eps, double x, const SaturatedPhases& s);
-
-// The routines above at the saturated phases of the pressure p, in the argument orders of
-// their user functions: the void fractions and the VDI gradient take (..., p, x), the Awada
-// and Friedel multipliers (..., x, p).
-double volumetricFraction(double x, double p);
-double voidFractionThom(double x, double p);
-double multiplierThom(double x, double p);
-double voidFractionVDI(double G, double d, double eps, double p, double x);
-double multiplierAwada(double G, double d, double eps, double x, double p);
-double multiplierFriedel(double G, double d, double eps, double x, double p);
-double multiplierVDI(double G, double d, double p, double x);
-double frictionGradientVDI(double G, double d, double eps, double p, double x); // Pa/m
 
 } // namespace boilerfn

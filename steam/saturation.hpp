@@ -1,6 +1,8 @@
-// Saturation line of water: pressure from temperature and temperature from pressure, two
-// separate closed-form fits that are not exact inverses of each other.
+// Saturation line of water in reduced variables, and the reducing constants of the water and
+// steam core. satPressure and satTemperature, the line in °C and MPa, are public.
 #pragma once
+
+#include "boilerfn/steam.hpp"
 
 namespace boilerfn {
 
@@ -25,11 +27,5 @@ double betaSat(double theta);
 
 // Reduced saturation temperature at the reduced pressure beta > 0.
 double thetaSat(double beta);
-
-// Saturation pressure in MPa at the temperature t in °C.
-double satPressure(double t);
-
-// Saturation temperature in °C at the pressure p in MPa.
-double satTemperature(double p);
 
 } // namespace boilerfn

@@ -1,0 +1,10 @@
+// The native C++ interface of boilerfn: the routines behind the user functions, in namespace
+// boilerfn, in SI units (J, not the kJ of the user functions, except where a declaration says
+// kJ). Each field has its own header; this one includes them all.
+#pragma once
+
+#include "boilerfn/combustion.hpp"
+#include "boilerfn/gas.hpp"
+#include "boilerfn/heat.hpp"
+#include "boilerfn/hydraulics.hpp"
+#include "boilerfn/steam.hpp"

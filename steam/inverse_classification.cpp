@@ -10,7 +10,7 @@
 
 namespace boilerfn {
 
-SaturationState lastSatState{};
+constinit thread_local SaturationState lastSatState{};
 
 namespace {
 

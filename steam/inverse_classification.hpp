@@ -63,8 +63,10 @@ struct SaturationState {
     std::int32_t regionPS; // code of the last thetaPS call
 };
 
-// The one mutable record of the library, zero at load. Not safe for overlapping calls.
-extern SaturationState lastSatState;
+// The one mutable record of the library, one per thread, zero when the thread starts. It is
+// written and read within one call of an inverse routine, so calls from different threads do
+// not meet in it.
+extern constinit thread_local SaturationState lastSatState;
 
 // denseEq(theta, chi, 1) - beta.
 double denseResidual(double theta, double chi, double beta);

@@ -8,7 +8,7 @@ install(TARGETS boilerfn boilerfn-legacy mcaduser
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS boilerfn-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS boilerfn_core EXPORT boilerfnTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/boilerfn OPTIONAL
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/boilerfn
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT boilerfnTargets NAMESPACE boilerfn::
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/boilerfn)

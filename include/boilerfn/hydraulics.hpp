@@ -6,8 +6,9 @@
 // m; velocity w in m/s; density rho in kg/m³; dynamic viscosity visc in Pa·s; mass flux G in
 // kg/(m²·s); pressure p in MPa; dryness fraction x dimensionless (mass fraction of vapour).
 // Nothing is checked. The routines on p take the properties of saturated water and steam at
-// p (boilerfn/steam.hpp): pressures outside the saturation line, 0.0006112 to 22.115 MPa, give
-// what those give (NaN where they have no value, for example below about 0.00061 MPa).
+// p (boilerfn/steam.hpp), for p on the saturation line, 0.0006112 to 22.115 MPa; at other
+// pressures they give what those properties give (NaN where they have no value, for example
+// below about 0.00061 MPa).
 #pragma once
 
 namespace boilerfn {

@@ -76,8 +76,9 @@ double gasEmissivity(double tg, double f, double s, const double* fuel);
 // Adiabatic temperature of the flue gas, °C: the t with t · Cg(t) = Q, Cg the mean heat
 // capacity of the flue gas from 0 °C to t (fluegasHeatCapacity), by the steps t = Q / Cg(t)
 // from 1200 °C to 0.1 K. Q = 0 gives 0 °C. Cg falls above about 2200 °C, so t · Cg(t) has a
-// largest value, near 3150 °C (for a typical coal about 30 460 kJ/kg at f = 1.0 and 45 390 at
-// f = 1.6); a Q above it has no adiabatic temperature: NaN.
+// largest value, near 3150 °C (for the coal {8, 0.10, 0.20, 0.56, 0.04, 0.08, 0.01, 0.01,
+// 0.9} about 30 460 kJ/kg at f = 1.0 and 45 390 at f = 1.6); a Q above it has no adiabatic
+// temperature: NaN.
 double adiabaticTemperature(double f, double Q, const double* fuel);
 
 // Furnace exit temperature, °C, from the heat balance with radiation evaluated once at the

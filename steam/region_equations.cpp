@@ -107,8 +107,7 @@ constexpr double kFiveTwelfths = 0.4166666666666667;
 constexpr double kSeventeenTwentyNinths = 17.0 / 29.0;
 constexpr double kSeventeenTwelfths = 17.0 / 12.0;
 
-constexpr double kGasFactor = 4.260321147626082; // K = R Tc / (pc vc), R = 461.51 J/(kg K)
-constexpr const double* kR = kVirial + 5;        // r1, r0, r-1 .. r-5 of f4
+constexpr const double* kR = kVirial + 5; // r1, r0, r-1 .. r-5 of f4
 constexpr double kF7Shift = kSteam[75];
 constexpr double kSteamDensity = kSteam[77];  // y = 0.43 - rho
 constexpr double kDenseDensity2 = kDense[56]; // y2 = 0.73 - rho
@@ -257,6 +256,22 @@ GroupSums groupSums(const TemperatureFunctions& tf, const double* table, const i
     return s;
 }
 
+// theta^200 from the squarings of theta.
+double thetaPower200(const double* square) {
+    return square[7] * square[6] * square[3];
+}
+
+// K theta and f1..f(count) of an isotherm of steamEq or denseEq; returns theta^200.
+double prepareIsotherm(double theta, int count, double& gasTheta, double* f) {
+    double square[8];
+    squaringsOf(theta, square);
+    const TemperatureFunctions tf = temperatureFunctions(theta, square, count, false);
+    gasTheta = kGasFactor * theta;
+    for (int j = 0; j < count; ++j)
+        f[j] = tf.f[j];
+    return thetaPower200(square);
+}
+
 // 1 + sum of i Bi chi^-i (the ideal-gas and virial part of beta chi / (K theta)) and
 // sum of Bi chi^-i.
 struct VirialSums {
@@ -343,13 +358,8 @@ double liquidEq(double theta, double beta, int mode) {
 }
 
 SteamIsotherm steamIsotherm(double theta) {
-    double square[8];
-    squaringsOf(theta, square);
-    const TemperatureFunctions tf = temperatureFunctions(theta, square, 7, false);
     SteamIsotherm iso;
-    iso.gasTheta = kGasFactor * theta;
-    for (int j = 0; j < 7; ++j)
-        iso.f[j] = tf.f[j];
+    prepareIsotherm(theta, 7, iso.gasTheta, iso.f);
     return iso;
 }
 
@@ -380,11 +390,6 @@ double steamEq(double theta, double chi, int mode) {
 
 namespace {
 
-// theta^200 from the squarings of theta.
-double thetaPower200(const double* square) {
-    return square[7] * square[6] * square[3];
-}
-
 // d1 y2^15 + d2 y2^21 + d3 y2^29 of the last denseEq term, and its derivative in y2.
 struct DenseTail {
     double value;
@@ -404,14 +409,8 @@ DenseTail denseTail(double y2, bool withValue) {
 } // namespace
 
 DenseIsotherm denseIsotherm(double theta) {
-    double square[8];
-    squaringsOf(theta, square);
-    const TemperatureFunctions tf = temperatureFunctions(theta, square, 6, false);
     DenseIsotherm iso;
-    iso.gasTheta = kGasFactor * theta;
-    for (int j = 0; j < 6; ++j)
-        iso.f[j] = tf.f[j];
-    iso.tailFactor = 1.0 / thetaPower200(square);
+    iso.tailFactor = 1.0 / prepareIsotherm(theta, 6, iso.gasTheta, iso.f);
     return iso;
 }
 

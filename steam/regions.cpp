@@ -41,8 +41,6 @@ constexpr double kIsochoreBracket = 0.01;
 // Smallest volume of the falling branch of the hot-steam isotherms: their pressure peaks at
 // chi = 0.56 to 0.59 (above 129 MPa) and falls on both sides.
 constexpr double kHotBranchLowest = 0.6;
-// Ideal-gas factor K of the region equations: steam volumes lie below K theta / beta.
-constexpr double kGasFactor = 4.260321147626082;
 // Steps of the search for the physical root when the literal iteration misses it.
 constexpr double kRootSearchStep = 1.01;
 constexpr double kRootBracketWidth = 1e-12; // relative
@@ -80,7 +78,7 @@ double chiSatLiquidZone6(double theta, double betaS) {
             const double fDown = f(down);
             if (fDown * fLo < 0.0)
                 return secant(f, down, fDown, lo, fLo, kSatLiquidTolerance, Tolerance::relative);
-            if (!(firstLower == firstLower)) {
+            if (std::isnan(firstLower)) {
                 firstLower = down;
                 fFirstLower = fDown;
             }
@@ -214,8 +212,9 @@ VolumeBranch volumeBranch(double theta, double beta, std::int32_t code) {
     case kRegion32:
         return {true, liquidEq(kThetaA, beta, kModeVolume), kChiIso + kIsochoreBracket};
     case kRegion4:
-        return {false, kGasFactor * theta / beta, kHotBranchLowest};
-    default: // kRegion22, kRegion23
+        return {false, kGasFactor * theta / beta,
+                kHotBranchLowest}; // steam lies below K theta / beta
+    default:                       // kRegion22, kRegion23
         return {false, kGasFactor * theta / beta, kChiIso};
     }
 }

@@ -1,5 +1,6 @@
 #include "steam/inverse_classification.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "numeric/numeric.hpp"
@@ -59,6 +60,14 @@ constexpr PropertySide kEntropySide{
     &SaturationState::regionPS,
 };
 
+// A chi-based equation at a saturated volume. Near the critical point the saturated-liquid
+// secant can end on a step with equal residuals at isolated pressures (22.0464 MPa, for
+// one) and return a non-finite volume, at which the equation still gives a finite number;
+// the classification then has no saturated liquid.
+double atVolume(double (*equation)(double, double, int), double theta, double chi, int mode) {
+    return std::isfinite(chi) ? equation(theta, chi, mode) : kUndefined;
+}
+
 // The decision steps of the classification. Each fills its fields and tells whether q lies
 // at or below its bound.
 bool belowLiquidBound(double beta, double q, const PropertySide& side) {
@@ -107,7 +116,7 @@ std::int32_t classify(double beta, double q, const PropertySide& side) {
             return kPhLiquid12;
         s.satTheta = thetaSat(beta);
         s.chiLiq = chiSatLiquid(s.satTheta, beta);
-        s.*side.liq = denseEq(s.satTheta, s.chiLiq, side.mode);
+        s.*side.liq = atVolume(denseEq, s.satTheta, s.chiLiq, side.mode);
         if (q <= s.*side.liq)
             return kPhDense31;
         if (belowSaturatedVapour(beta, q, side))
@@ -123,7 +132,7 @@ std::int32_t classify(double beta, double q, const PropertySide& side) {
         // zone; the saturated values are then taken at its end, theta_s5.
         s.satTheta = minValue(thetaSat(beta), kThetaS5);
         s.chiLiq = chiSatLiquid(s.satTheta, beta);
-        s.*side.liq = steamEq(s.satTheta, s.chiLiq, side.mode);
+        s.*side.liq = atVolume(steamEq, s.satTheta, s.chiLiq, side.mode);
         if (q <= s.*side.liq)
             return kPhSteam21;
         if (belowSaturatedVapour(beta, q, side))
@@ -182,26 +191,36 @@ void startInterval(std::int32_t code, double q, const PropertySide& side, Residu
     }
 }
 
-// True when the secant's result lies within kThetaTolerance of the interval [lo, hi] and
-// the residual changes sign within kThetaTolerance of it: between the last two secant
-// points, or towards the side where the increasing residual has its root. (The slack admits
-// the states at 0.01 °C, whose reduced temperature rounds below theta_t.)
-template <class Residual>
-bool isRootWithinTolerance(Residual&& r, const SecantEnd& end, double lo, double hi) {
-    if (!(end.x >= minValue(lo, hi) - kThetaTolerance &&
-          end.x <= maxValue(lo, hi) + kThetaTolerance))
+// Whether regionTP, and so chiTP, puts (theta, beta) on the other side of the saturation
+// line or the isochore than the code of the classification: a liquid-like code (21, 31, 32)
+// with a steam volume (22, 23), or a steam code (22, 23) with a liquid-like volume (1, 21,
+// 31, 32). The liquid codes take no volume; above 550 °C there is no such divide.
+bool isAcrossTheDivide(std::int32_t code, double theta, double beta) {
+    const bool liquidLike = code == kPhSteam21 || code == kPhDense31 || code == kPhDense32;
+    const bool steamLike = code == kPhSteam22 || code == kPhSteam23;
+    if (!liquidLike && !steamLike)
         return false;
-    if (end.fx == 0.0 ||
-        (end.fx * end.fPrevious < 0.0 && absValue(end.x - end.previous) <= kThetaTolerance))
-        return true;
-    const double towardsRoot = end.fx > 0.0 ? end.x - kThetaTolerance : end.x + kThetaTolerance;
-    return r(towardsRoot) * end.fx <= 0.0;
+    const std::int32_t tp = regionTP(theta, beta);
+    const bool tpSteamLike = tp == kRegion22 || tp == kRegion23;
+    const bool tpLiquidLike =
+        tp == kRegion1 || tp == kRegion21 || tp == kRegion31 || tp == kRegion32;
+    return liquidLike ? tpSteamLike : tpLiquidLike;
 }
 
 // Reduced temperature of (beta, q) for the code of the classification: bisection of the
-// start interval to kBisectionWidth, then the secant to kThetaTolerance. Where the secant
-// ends outside the interval or off a root, a bracketed search on the bisected interval
-// finishes to the same tolerance.
+// start interval to kBisectionWidth, then the secant to kThetaTolerance.
+//
+// The residual takes its volume from chiTP, which classifies (theta, beta) by itself. Next
+// to the saturated and isochore ends of the start interval the fits of the saturation line
+// and the isochore disagree with the classification, chiTP takes the volume of the other
+// side, and the residual jumps and can change sign without a root. There the residual is
+// taken as the value at the nearer end of the interval (the classification's own value).
+// The secant's result is accepted when it lies in the interval and that residual changes
+// sign within kThetaTolerance of it; otherwise a bracketed search on the bisected interval
+// finishes to the same tolerance. A liquid interval starting at theta_t admits results up to
+// kThetaTolerance below it, for the states at 0.01 °C, whose reduced temperature rounds
+// below theta_t; the liquid's property there, only taken as 0 by the start interval, is
+// evaluated for the bracketed search.
 double solveTheta(double beta, double q, std::int32_t code, const PropertySide& side) {
     if (isWetCode(code))
         return lastSatState.satTheta;
@@ -210,8 +229,8 @@ double solveTheta(double beta, double q, std::int32_t code, const PropertySide& 
     auto r = [&](double theta) { return regionProperty(theta, beta, code, side.mode) - q; };
     Probe a{}, b{};
     startInterval(code, q, side, r, a, b);
-    const double lo = a.x;
-    const double hi = b.x;
+    const Probe lo = a;
+    const Probe hi = b;
     for (int step = 0; step < kIterationCap; ++step) {
         const double m = (a.x + b.x) * 0.5;
         const Probe middle{m, r(m)};
@@ -220,11 +239,30 @@ double solveTheta(double beta, double q, std::int32_t code, const PropertySide& 
             break;
     }
     const SecantEnd end = secantEnd(r, a.x, a.f, b.x, b.f, kThetaTolerance, Tolerance::absolute);
-    if (isRootWithinTolerance(r, end, lo, hi))
-        return end.x;
-    if (a.x == kThetaT) // the liquid's property at theta_t was only taken as 0
-        a.f = r(a.x);
-    return bracketedRoot(r, a.x, a.f, b.x, b.f, kThetaTolerance);
+
+    auto nearerEnd = [&](double theta) {
+        return absValue(theta - lo.x) < absValue(theta - hi.x) ? lo.f : hi.f;
+    };
+    auto regional = [&](double theta, double f) {
+        return isAcrossTheDivide(code, theta, beta) ? nearerEnd(theta) : f;
+    };
+    auto rRegional = [&](double theta) {
+        return isAcrossTheDivide(code, theta, beta) ? nearerEnd(theta) : r(theta);
+    };
+    const double lowest = lo.x == kThetaT ? lo.x - kThetaTolerance : lo.x;
+    if (end.x >= lowest && end.x <= hi.x) {
+        const double fx = regional(end.x, end.fx);
+        const double fPrevious = regional(end.previous, end.fPrevious);
+        if (fx == 0.0 ||
+            (fx * fPrevious < 0.0 && absValue(end.x - end.previous) <= kThetaTolerance))
+            return end.x;
+        // The residual increases with theta: its root lies below x where it is positive.
+        const double towardsRoot = fx > 0.0 ? end.x - kThetaTolerance : end.x + kThetaTolerance;
+        if (rRegional(towardsRoot) * fx <= 0.0)
+            return end.x;
+    }
+    const double fa = a.x == kThetaT ? r(a.x) : regional(a.x, a.f);
+    return bracketedRoot(rRegional, a.x, fa, b.x, regional(b.x, b.f), kThetaTolerance);
 }
 
 double solveAndRecord(double beta, double q, const PropertySide& side,

@@ -45,7 +45,7 @@ constexpr bool isWetCode(std::int32_t code) {
 // Saturation values and region bounds of the last classification. A classification writes
 // only the fields on its decision path; the others keep the values of earlier calls.
 struct SaturationState {
-    double satTheta;       // thetaSat(beta) of the last (p, h) or (p, s) classification
+    double satTheta;       // min(thetaSat(beta), theta_s5) of the last (p, h) or (p, s) call
     double chiLiq;         // reduced volume of saturated liquid
     double chiVap;         // reduced volume of saturated vapour
     double etaLiq;         // reduced enthalpy of saturated liquid
@@ -91,8 +91,9 @@ double enthalpyResidual(double theta, double beta, double eta, std::int32_t code
 double entropyResidual(double theta, double beta, double sigma, std::int32_t code);
 
 // Reduced temperature of the state (beta, eta) or (beta, sigma); records the region code in
-// lastSatState.regionPH (regionPS). Wet states give the saturation temperature; states
-// outside the formulation give kUndefined.
+// lastSatState.regionPH (regionPS). Wet states give the saturation temperature satTheta;
+// states outside the formulation give kUndefined. The result lies within 0.001 of a root of
+// the code's equation.
 double thetaPH(double beta, double eta);
 double thetaPS(double beta, double sigma);
 

@@ -107,8 +107,7 @@ constexpr double kFiveTwelfths = 0.4166666666666667;
 constexpr double kSeventeenTwentyNinths = 17.0 / 29.0;
 constexpr double kSeventeenTwelfths = 17.0 / 12.0;
 
-constexpr double kGasFactor = 4.260321147626082; // K = R Tc / (pc vc), R = 461.51 J/(kg K)
-constexpr const double* kR = kVirial + 5;        // r1, r0, r-1 .. r-5 of f4
+constexpr const double* kR = kVirial + 5; // r1, r0, r-1 .. r-5 of f4
 constexpr double kF7Shift = kSteam[75];
 constexpr double kSteamDensity = kSteam[77];  // y = 0.43 - rho
 constexpr double kDenseDensity2 = kDense[56]; // y2 = 0.73 - rho
@@ -216,35 +215,61 @@ TemperatureFunctions temperatureFunctions(double theta, const double* square, in
     return t;
 }
 
-// Sums over the density polynomials of a steamEq or denseEq state: sum of fj Pj'(y) and,
-// where asked, sum of fj' Pj(y) and sum of (fj - theta fj') Pj(y). Each Pj is summed from
-// c(j,0) upwards with y^i formed as powInt forms it; a Horner evaluation rounds differently.
+// Each density polynomial Pj(y) is summed from c(j,0) upwards with y^i formed as powInt
+// forms it; a Horner evaluation rounds differently.
+
+// Sum of fj Pj'(y) over the groups.
+double groupSlope(const double* f, const double* table, const int* start, const int* highest,
+                  int groups, double y) {
+    double power[12]; // y^i
+    powersOf(y, power, 11);
+    double sum = 0.0;
+    for (int j = 0; j < groups; ++j) {
+        const double* c = table + start[j];
+        double slope = 0.0;
+        for (int i = 1; i <= highest[j]; ++i)
+            slope += i * c[i] * power[i - 1];
+        sum += f[j] * slope;
+    }
+    return sum;
+}
+
+// Sum of fj' Pj(y) and sum of (fj - theta fj') Pj(y) over the groups.
 struct GroupSums {
-    double slope = 0.0;    // sum of fj Pj'
-    double entropy = 0.0;  // sum of fj' Pj
-    double enthalpy = 0.0; // sum of (fj - theta fj') Pj
+    double entropy = 0.0;
+    double enthalpy = 0.0;
 };
 
 GroupSums groupSums(const TemperatureFunctions& tf, const double* table, const int* start,
-                    const int* highest, int groups, double theta, double y, bool derivatives) {
+                    const int* highest, int groups, double theta, double y) {
     GroupSums s;
     double power[13]; // y^i
     powersOf(y, power, 12);
     for (int j = 0; j < groups; ++j) {
         const double* c = table + start[j];
         double value = c[0];
-        double slope = 0.0;
-        for (int i = 1; i <= highest[j]; ++i) {
+        for (int i = 1; i <= highest[j]; ++i)
             value += c[i] * power[i];
-            slope += i * c[i] * power[i - 1];
-        }
-        s.slope += tf.f[j] * slope;
-        if (derivatives) {
-            s.entropy += tf.df[j] * value;
-            s.enthalpy += (tf.f[j] - theta * tf.df[j]) * value;
-        }
+        s.entropy += tf.df[j] * value;
+        s.enthalpy += (tf.f[j] - theta * tf.df[j]) * value;
     }
     return s;
+}
+
+// theta^200 from the squarings of theta.
+double thetaPower200(const double* square) {
+    return square[7] * square[6] * square[3];
+}
+
+// K theta and f1..f(count) of an isotherm of steamEq or denseEq; returns theta^200.
+double prepareIsotherm(double theta, int count, double& gasTheta, double* f) {
+    double square[8];
+    squaringsOf(theta, square);
+    const TemperatureFunctions tf = temperatureFunctions(theta, square, count, false);
+    gasTheta = kGasFactor * theta;
+    for (int j = 0; j < count; ++j)
+        f[j] = tf.f[j];
+    return thetaPower200(square);
 }
 
 // 1 + sum of i Bi chi^-i (the ideal-gas and virial part of beta chi / (K theta)) and
@@ -332,46 +357,86 @@ double liquidEq(double theta, double beta, int mode) {
            18.0 * thetaPower[19] * (kA[23] + kA[24] * beta3);
 }
 
-double steamEq(double theta, double chi, int mode) {
-    const bool derivatives = mode != kModeVolume;
+SteamIsotherm steamIsotherm(double theta) {
+    SteamIsotherm iso;
+    prepareIsotherm(theta, 7, iso.gasTheta, iso.f);
+    return iso;
+}
+
+double steamPressure(const SteamIsotherm& iso, double chi) {
     const double rho = -(kMinusDensityFactor / chi);
+    const double slope =
+        groupSlope(iso.f, kSteam, kSteamStart, kSteamPower, 7, kSteamDensity - rho);
+    return iso.gasTheta / chi * virialSums(chi).weighted - rho / chi * slope;
+}
+
+double steamEq(double theta, double chi, int mode) {
+    if (mode == kModeVolume)
+        return steamPressure(steamIsotherm(theta), chi);
+    const double rho = -(kMinusDensityFactor / chi);
+    const double y = kSteamDensity - rho;
     double square[8];
     squaringsOf(theta, square);
-    const TemperatureFunctions tf = temperatureFunctions(theta, square, 7, derivatives);
-    const GroupSums g =
-        groupSums(tf, kSteam, kSteamStart, kSteamPower, 7, theta, kSteamDensity - rho, derivatives);
+    const TemperatureFunctions tf = temperatureFunctions(theta, square, 7, true);
+    const double slope = groupSlope(tf.f, kSteam, kSteamStart, kSteamPower, 7, y);
+    const GroupSums g = groupSums(tf, kSteam, kSteamStart, kSteamPower, 7, theta, y);
     const VirialSums v = virialSums(chi);
-    if (mode == kModeVolume)
-        return kGasFactor * theta / chi * v.weighted - rho / chi * g.slope;
     const double lnTheta = std::log(theta);
     if (mode == kModeEntropy)
         return idealEntropy(theta, lnTheta) + kGasFactor * (std::log(chi) - v.plain) - g.entropy;
     return idealEnthalpy(theta, lnTheta) + kGasFactor * theta * v.weighted + g.enthalpy -
-           rho * g.slope;
+           rho * slope;
+}
+
+namespace {
+
+// d1 y2^15 + d2 y2^21 + d3 y2^29 of the last denseEq term, and its derivative in y2.
+struct DenseTail {
+    double value;
+    double slope;
+};
+
+DenseTail denseTail(double y2, bool withValue) {
+    const double* d = kDense + kDenseStart[6];
+    double power[30]; // y2^i
+    powersOf(y2, power, 29);
+    DenseTail tail;
+    tail.slope = 15.0 * d[0] * power[14] + 21.0 * d[1] * power[20] + 29.0 * d[2] * power[28];
+    tail.value = withValue ? d[0] * power[15] + d[1] * power[21] + d[2] * power[29] : 0.0;
+    return tail;
+}
+
+} // namespace
+
+DenseIsotherm denseIsotherm(double theta) {
+    DenseIsotherm iso;
+    iso.tailFactor = 1.0 / prepareIsotherm(theta, 6, iso.gasTheta, iso.f);
+    return iso;
+}
+
+double densePressure(const DenseIsotherm& iso, double chi) {
+    const double rho = -(kMinusDensityFactor / chi);
+    const double slope =
+        groupSlope(iso.f, kDense, kDenseStart, kDensePower, 6, kDenseDensity - rho);
+    const DenseTail tail = denseTail(kDenseDensity2 - rho, false);
+    return iso.gasTheta / chi * virialSums(chi).weighted - rho / chi * slope -
+           rho / chi * iso.tailFactor * tail.slope;
 }
 
 double denseEq(double theta, double chi, int mode) {
-    const bool derivatives = mode != kModeVolume;
+    if (mode == kModeVolume)
+        return densePressure(denseIsotherm(theta), chi);
     const double rho = -(kMinusDensityFactor / chi);
-    const double y2 = kDenseDensity2 - rho;
+    const double y = kDenseDensity - rho;
     double square[8];
     squaringsOf(theta, square);
-    const TemperatureFunctions tf = temperatureFunctions(theta, square, 6, derivatives);
-    const GroupSums g =
-        groupSums(tf, kDense, kDenseStart, kDensePower, 6, theta, kDenseDensity - rho, derivatives);
+    const TemperatureFunctions tf = temperatureFunctions(theta, square, 6, true);
+    const double slope = groupSlope(tf.f, kDense, kDenseStart, kDensePower, 6, y);
+    const GroupSums g = groupSums(tf, kDense, kDenseStart, kDensePower, 6, theta, y);
     const VirialSums v = virialSums(chi);
     // Last term theta^-200 (d1 y2^15 + d2 y2^21 + d3 y2^29).
-    const double* d = kDense + kDenseStart[6];
-    const double theta200 = square[7] * square[6] * square[3];
-    double y2Power[30];
-    powersOf(y2, y2Power, 29);
-    const double dSlope =
-        15.0 * d[0] * y2Power[14] + 21.0 * d[1] * y2Power[20] + 29.0 * d[2] * y2Power[28];
-    if (mode == kModeVolume)
-        return kGasFactor * theta / chi * v.weighted - rho / chi * g.slope -
-               rho / chi * (1.0 / theta200) * dSlope;
-
-    const double dValue = d[0] * y2Power[15] + d[1] * y2Power[21] + d[2] * y2Power[29];
+    const double theta200 = thetaPower200(square);
+    const DenseTail tail = denseTail(kDenseDensity2 - rho, true);
     // E terms Ek theta^(-25 k), theta^(25 k) formed by repeated multiplication.
     double eEntropy = 0.0;  // sum of 25 k Ek theta^(-25 k - 1)
     double eEnthalpy = 0.0; // sum of (25 k + 1) Ek theta^(-25 k)
@@ -385,42 +450,55 @@ double denseEq(double theta, double chi, int mode) {
     const double lnTheta = std::log(theta);
     if (mode == kModeEntropy)
         return idealEntropy(theta, lnTheta) + eEntropy + kGasFactor * (std::log(chi) - v.plain) -
-               g.entropy + 200.0 * (1.0 / (theta200 * theta)) * dValue;
+               g.entropy + 200.0 * (1.0 / (theta200 * theta)) * tail.value;
     return idealEnthalpy(theta, lnTheta) + eEnthalpy + kGasFactor * theta * v.weighted +
-           g.enthalpy - rho * g.slope + 201.0 * (1.0 / theta200) * dValue -
-           rho * (1.0 / theta200) * dSlope;
+           g.enthalpy - rho * slope + 201.0 * (1.0 / theta200) * tail.value -
+           rho * (1.0 / theta200) * tail.slope;
 }
 
-double hotSteamEq(double theta, double chi, int mode) {
-    const double u = kHotScale * theta + kHotShift;
-    const double ex = std::exp(-(u * u));
-    double chiInverse[9]; // chi^-j
-    inversePowersOf(chi, chiInverse, 8);
-    double thetaInverse[7]; // theta^-m
-    inversePowersOf(theta, thetaInverse, 6);
-
+HotIsotherm hotIsotherm(double theta) {
+    HotIsotherm iso;
+    iso.gasTheta = kGasFactor * theta;
+    iso.u = kHotScale * theta + kHotShift;
+    iso.ex = std::exp(-(iso.u * iso.u));
+    double thetaInverse[6]; // theta^-m
+    inversePowersOf(theta, thetaInverse, 5);
     // Bk(theta) = sum over m of D(k,m) theta^(1-m), for k = 2..6.
-    double b[5];
     for (int k = 0; k < 5; ++k) {
         const double* row = kHot + 7 * k;
-        b[k] = row[0] * theta;
+        iso.b[k] = row[0] * theta;
         for (int m = 1; m <= 6; ++m)
-            b[k] += row[m] * thetaInverse[m - 1];
+            iso.b[k] += row[m] * thetaInverse[m - 1];
     }
+    return iso;
+}
+
+double hotPressure(const HotIsotherm& iso, double chi) {
+    double chiInverse[9]; // chi^-j
+    inversePowersOf(chi, chiInverse, 8);
     double virial = 0.0; // sum of Bk chi^-k
     for (int k = 2; k <= 6; ++k)
-        virial += b[k - 2] * chiInverse[k];
+        virial += iso.b[k - 2] * chiInverse[k];
     double gSlope = 0.0; // sum of Gj chi^-(j+1)
     double hSlope = 0.0; // sum of j Hj chi^-(j+1)
     for (int j = 1; j <= 7; ++j) {
         gSlope += kG[j - 1] * chiInverse[j + 1];
         hSlope += j * kH[j - 1] * chiInverse[j + 1];
     }
-    const double beta = kGasFactor * theta / chi + kGasFactor * virial +
-                        ex * (kGasFactor * theta * gSlope - kHotH * u * hSlope);
+    return iso.gasTheta / chi + kGasFactor * virial +
+           iso.ex * (iso.gasTheta * gSlope - kHotH * iso.u * hSlope);
+}
+
+double hotSteamEq(double theta, double chi, int mode) {
+    const HotIsotherm iso = hotIsotherm(theta);
+    const double beta = hotPressure(iso, chi);
     if (mode == kModeVolume)
         return beta;
-
+    const double u = iso.u;
+    double chiInverse[8]; // chi^-j
+    inversePowersOf(chi, chiInverse, 7);
+    double thetaInverse[7]; // theta^-m
+    inversePowersOf(theta, thetaInverse, 6);
     double gSum = 0.0; // sum of Gj chi^-j / j
     double hSum = 0.0; // sum of Hj chi^-j
     for (int j = 1; j <= 7; ++j) {
@@ -440,16 +518,17 @@ double hotSteamEq(double theta, double chi, int mode) {
     const double lnChi = std::log(chi);
     const double sigma = idealEntropy(theta, lnTheta) + kGasFactor * lnChi +
                          kGasFactor * virialEntropy +
-                         ex * (kGasFactor * (2.0 * kHotScale * theta * u - 1.0) * gSum -
-                               kHotH * kHotScale * (2.0 * u * u - 1.0) * hSum);
+                         iso.ex * (kGasFactor * (2.0 * kHotScale * theta * u - 1.0) * gSum -
+                                   kHotH * kHotScale * (2.0 * u * u - 1.0) * hSum);
     if (mode == kModeEntropy)
         return sigma;
 
     double virialPsi = 0.0; // sum over k of [chi^(1-k) / (k - 1)] Bk
     for (int k = 2; k <= 6; ++k)
-        virialPsi += chiInverse[k - 1] / (k - 1) * b[k - 2];
+        virialPsi += chiInverse[k - 1] / (k - 1) * iso.b[k - 2];
     const double psi = idealPsi(theta, lnTheta) - kGasFactor * theta * lnChi +
-                       kGasFactor * virialPsi + ex * (kGasFactor * theta * gSum - kHotH * u * hSum);
+                       kGasFactor * virialPsi +
+                       iso.ex * (kGasFactor * theta * gSum - kHotH * u * hSum);
     return psi + theta * sigma + chi * beta;
 }
 

@@ -13,6 +13,8 @@ namespace boilerfn {
 inline constexpr double kCriticalVolume = 0.00317;          // m3/kg
 inline constexpr double kEnthalpyScale = 70120.40000000001; // J/kg
 inline constexpr double kEntropyScale = 108.32751429012825; // J/(kg K)
+// Ideal-gas factor K = R Tc / (pc vc) of the chi-based equations, R = 461.51 J/(kg K).
+inline constexpr double kGasFactor = 4.260321147626082;
 
 // Mode selector of the region equations.
 enum EquationMode : std::int32_t {
@@ -33,5 +35,32 @@ double denseEq(double theta, double chi, int mode);
 
 // Steam above 550 °C up to 800 °C (theta, chi > 0): mode 1 beta, 2 sigma, 3 eta.
 double hotSteamEq(double theta, double chi, int mode);
+
+// The terms of the chi-based equations that depend on theta alone, prepared once for an
+// iteration in chi along one isotherm: steamPressure(steamIsotherm(theta), chi) is
+// steamEq(theta, chi, 1) bit for bit, and likewise for the dense and hot-steam equations.
+struct SteamIsotherm {
+    double gasTheta; // K theta
+    double f[7];     // temperature functions f1..f7
+};
+SteamIsotherm steamIsotherm(double theta);
+double steamPressure(const SteamIsotherm& isotherm, double chi);
+
+struct DenseIsotherm {
+    double gasTheta;   // K theta
+    double f[6];       // temperature functions f1..f6
+    double tailFactor; // theta^-200
+};
+DenseIsotherm denseIsotherm(double theta);
+double densePressure(const DenseIsotherm& isotherm, double chi);
+
+struct HotIsotherm {
+    double gasTheta; // K theta
+    double u;        // 6.473 theta - 8.2315
+    double ex;       // exp(-u^2)
+    double b[5];     // B2(theta) .. B6(theta)
+};
+HotIsotherm hotIsotherm(double theta);
+double hotPressure(const HotIsotherm& isotherm, double chi);
 
 } // namespace boilerfn

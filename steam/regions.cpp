@@ -41,8 +41,6 @@ constexpr double kIsochoreBracket = 0.01;
 // Smallest volume of the falling branch of the hot-steam isotherms: their pressure peaks at
 // chi = 0.56 to 0.59 (above 129 MPa) and falls on both sides.
 constexpr double kHotBranchLowest = 0.6;
-// Ideal-gas factor K of the region equations: steam volumes lie below K theta / beta.
-constexpr double kGasFactor = 4.260321147626082;
 // Steps of the search for the physical root when the literal iteration misses it.
 constexpr double kRootSearchStep = 1.01;
 constexpr double kRootBracketWidth = 1e-12; // relative
@@ -61,7 +59,8 @@ bool belowFormulation(double theta) {
 // Saturated liquid in zone 6: step outwards from an estimate in both directions until the
 // residual changes sign, then a secant from the two points around the change.
 double chiSatLiquidZone6(double theta, double betaS) {
-    auto f = [theta, betaS](double chi) { return denseEq(theta, chi, kModeVolume) - betaS; };
+    const DenseIsotherm isotherm = denseIsotherm(theta);
+    auto f = [&isotherm, betaS](double chi) { return densePressure(isotherm, chi) - betaS; };
     double c = 0.5 * std::exp((theta - 1.01) / 0.023) + 0.48;
     c = minValue(c, kZone6Highest);
     c = maxValue(c, kZone6Lowest);
@@ -79,7 +78,7 @@ double chiSatLiquidZone6(double theta, double betaS) {
             const double fDown = f(down);
             if (fDown * fLo < 0.0)
                 return secant(f, down, fDown, lo, fLo, kSatLiquidTolerance, Tolerance::relative);
-            if (!(firstLower == firstLower)) {
+            if (std::isnan(firstLower)) {
                 firstLower = down;
                 fFirstLower = fDown;
             }
@@ -109,7 +108,8 @@ double chiSatLiquidZone6(double theta, double betaS) {
 // Saturated liquid in zone 5: bisection on steamEq between the isochore and the highest
 // saturated-liquid volume, then a secant.
 double chiSatLiquidZone5(double theta, double betaS) {
-    auto f = [theta, betaS](double chi) { return steamEq(theta, chi, kModeVolume) - betaS; };
+    const SteamIsotherm isotherm = steamIsotherm(theta);
+    auto f = [&isotherm, betaS](double chi) { return steamPressure(isotherm, chi) - betaS; };
     double a = kZone5Lowest;
     double b = kZone5Highest;
     double fa = f(a);
@@ -212,8 +212,9 @@ VolumeBranch volumeBranch(double theta, double beta, std::int32_t code) {
     case kRegion32:
         return {true, liquidEq(kThetaA, beta, kModeVolume), kChiIso + kIsochoreBracket};
     case kRegion4:
-        return {false, kGasFactor * theta / beta, kHotBranchLowest};
-    default: // kRegion22, kRegion23
+        return {false, kGasFactor * theta / beta,
+                kHotBranchLowest}; // steam lies below K theta / beta
+    default:                       // kRegion22, kRegion23
         return {false, kGasFactor * theta / beta, kChiIso};
     }
 }
@@ -257,6 +258,33 @@ template <class Residual> double branchRoot(const Residual& f, const VolumeBranc
         fx = fNext;
     }
     return kUndefined;
+}
+
+// Volume of a state of a chi-based region from its pressure residual f along the isotherm:
+// the start points of the code, a bisection where the code has one and the secant; a result
+// off the physical branch is replaced by the branch's root.
+template <class Residual>
+double solveVolume(double theta, double beta, std::int32_t code, const Residual& f) {
+    VolumeStart s = volumeStart(theta, beta, code, f);
+    if (s.width > 0.0) {
+        int step = 0;
+        do {
+            const double m = (s.a + s.b) * 0.5;
+            const double fm = f(m);
+            if (s.fa * fm < 0.0) {
+                s.b = m;
+                s.fb = fm;
+            } else {
+                s.a = m;
+                s.fa = fm;
+            }
+        } while (absValue((s.b - s.a) / s.a) > s.width && ++step < kIterationCap);
+    }
+    const SecantEnd end = secantEnd(f, s.a, s.fa, s.b, s.fb, kVolumeTolerance, Tolerance::relative);
+    const VolumeBranch branch = volumeBranch(theta, beta, code);
+    if (onBranch(end, branch))
+        return end.x;
+    return branchRoot(f, branch);
 }
 
 } // namespace
@@ -323,7 +351,8 @@ double chiSatLiquid(double theta, double betaS) {
 double chiSatVapour(double theta, double betaS) {
     if (satZone(theta) == kZoneNone)
         return kUndefined;
-    auto f = [theta, betaS](double chi) { return steamEq(theta, chi, kModeVolume) - betaS; };
+    const SteamIsotherm isotherm = steamIsotherm(theta);
+    auto f = [&isotherm, betaS](double chi) { return steamPressure(isotherm, chi) - betaS; };
     const double g = chiVapourGuess(betaS, theta);
     const double xa = maxValue(g - g * 0.05, kVapourLowest);
     return secant(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
@@ -350,31 +379,33 @@ double chiTP(double theta, double beta) {
 }
 
 double chiInRegion(double theta, double beta, std::int32_t code) {
-    if (code == kRegionNone)
-        return kUndefined;
-    if (code == kRegion1)
+    switch (code) {
+    case kRegion1:
         return liquidEq(theta, beta, kModeVolume);
-    auto f = [theta, beta, code](double chi) { return pressureResidual(chi, theta, beta, code); };
-    VolumeStart s = volumeStart(theta, beta, code, f);
-    if (s.width > 0.0) {
-        int step = 0;
-        do {
-            const double m = (s.a + s.b) * 0.5;
-            const double fm = f(m);
-            if (s.fa * fm < 0.0) {
-                s.b = m;
-                s.fb = fm;
-            } else {
-                s.a = m;
-                s.fa = fm;
-            }
-        } while (absValue((s.b - s.a) / s.a) > s.width && ++step < kIterationCap);
+    case kRegion21:
+    case kRegion22:
+    case kRegion23: {
+        const SteamIsotherm isotherm = steamIsotherm(theta);
+        return solveVolume(theta, beta, code, [&isotherm, beta](double chi) {
+            return steamPressure(isotherm, chi) - beta;
+        });
     }
-    const SecantEnd end = secantEnd(f, s.a, s.fa, s.b, s.fb, kVolumeTolerance, Tolerance::relative);
-    const VolumeBranch branch = volumeBranch(theta, beta, code);
-    if (onBranch(end, branch))
-        return end.x;
-    return branchRoot(f, branch);
+    case kRegion31:
+    case kRegion32: {
+        const DenseIsotherm isotherm = denseIsotherm(theta);
+        return solveVolume(theta, beta, code, [&isotherm, beta](double chi) {
+            return densePressure(isotherm, chi) - beta;
+        });
+    }
+    case kRegion4: {
+        const HotIsotherm isotherm = hotIsotherm(theta);
+        return solveVolume(theta, beta, code, [&isotherm, beta](double chi) {
+            return hotPressure(isotherm, chi) - beta;
+        });
+    }
+    default:
+        return kUndefined;
+    }
 }
 
 } // namespace boilerfn

@@ -127,6 +127,19 @@ TEST(InverseClassification, BoundsOfTheClassification) {
     }
 }
 
+TEST(InverseClassification, NoSaturatedLiquidWhereItsVolumeIsNotFinite) {
+    // At 22.0464 MPa the saturated-liquid volume at thetaSat(beta) comes out -inf; the steam
+    // equation there still gives a finite enthalpy, which would classify superheated steam as
+    // liquid-like (code 21) and solve it below 374 °C.
+    const double beta = reducedPressure(22.0464);
+    for (const double t : {400.0, 540.0}) {
+        const double eta = propertyTP(t, 22.0464, kModeEnthalpy);
+        EXPECT_EQ(regionPH(beta, eta), kPhSteam22) << t;
+        EXPECT_TRUE(std::isnan(lastSatState.etaLiq));
+        EXPECT_NEAR(celsius(thetaPH(beta, eta)), t, 0.7);
+    }
+}
+
 // Filled with a byte pattern, to see which fields a classification writes.
 SaturationState markedState() {
     SaturationState s;

@@ -29,8 +29,8 @@ double satTemperature(double p);
 
 // ---- Saturated water (dryness 0) and saturated steam (dryness 1) at the temperature t ----
 // For 0.01 <= t <= 374.12 °C. NaN below 0.01 °C and above 374.1165481 °C, where there is no
-// saturated state; the steam routines also in the last 0.01 K below it, where the steam
-// equation has no vapour root.
+// saturated state; the steam routines also from about 374.1058 °C, where the steam equation
+// has no vapour root (values reappear at scattered temperatures in the last 0.0001 K).
 
 double satLiquidVolume(double t);   // m³/kg
 double satVapourVolume(double t);   // m³/kg
@@ -63,10 +63,13 @@ double cpTP(double t, double p);
 // From (p, s) and (p, h): p from 0.0006112 to 100 MPa, s and h not checked. A wet state gives
 // the saturation temperature and the dryness-weighted mixture of the saturated values. NaN
 // where the state lies outside the formulation: p outside the pressure range of the (t, p)
-// routines, a negative s or h, or one beyond the value of 800 °C at p. The temperature comes
-// from an iteration with a tolerance of 0.001 in t/647.3 K: it matches the temperature of a
-// state given by (t, p) to hundredths of a kelvin away from the critical region, and to
-// about 0.4 K close to it.
+// routines, a negative, NaN or infinite s or h, one above the value of 800 °C at p, or one
+// below the value of 0.01 °C by more than the tolerance; and the mixtures (not the
+// temperature) of wet steam at isolated pressures near 22.05-22.10 MPa, where the saturated
+// liquid cannot be found. The temperature comes from an iteration with a tolerance of 0.001
+// in t/647.3 K (0.65 K; usually within hundredths of a kelvin of the temperature of a state
+// given by (t, p), a few tenths close to the critical point, and down to 0.65 K below
+// 0.01 °C at its low end).
 
 double temperaturePS(double p, double s); // °C
 double enthalpyPS(double p, double s);    // J/kg
@@ -77,9 +80,9 @@ double volumePH(double p, double h);      // m³/kg
 
 // Dryness fraction of (p, s) and of (p, h) against the saturated values at the saturation
 // temperature of p, not clamped: below 0 for water, above 1 for superheated steam. -999 at
-// and above 22.12 MPa, where there is no saturation state; NaN from 22.1096 MPa up to there,
-// where the saturation temperature of p lies beyond the saturated states. Below 0.0006112 MPa
-// the saturation temperature is the fit's extrapolation.
+// and above 22.12 MPa, where there is no saturation state; NaN from about 22.1068 MPa up to
+// there, where the saturation temperature of p has no saturated vapour (see above). Below
+// 0.0006112 MPa the saturation temperature is the fit's extrapolation.
 double drynessPS(double p, double s);
 double drynessPH(double p, double h);
 
@@ -111,8 +114,8 @@ double conductivityTP(double t, double p);
 
 // Dynamic viscosity in Pa·s of (p, h), p from 0.0006112 to 100 MPa: for a dryness 0 <= x <= 1
 // the x-weighted mean of the saturated viscosities at the temperature of (p, h), otherwise
-// (and always from 22.1096 MPa on) the one-phase viscosity at that temperature and p. NaN
-// where (p, h) has no state, as for temperaturePH.
+// (and always from about 22.1068 MPa on, where the dryness is NaN or -999) the one-phase
+// viscosity at that temperature and p. NaN where (p, h) has no state, as for temperaturePH.
 double viscosityPH(double p, double h);
 
 } // namespace boilerfn

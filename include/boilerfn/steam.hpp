@@ -67,9 +67,9 @@ double cpTP(double t, double p);
 // below the value of 0.01 °C by more than the tolerance; and the mixtures (not the
 // temperature) of wet steam at isolated pressures near 22.05-22.10 MPa, where the saturated
 // liquid cannot be found. The temperature comes from an iteration with a tolerance of 0.001
-// in t/647.3 K (0.65 K; usually within hundredths of a kelvin of the temperature of a state
-// given by (t, p), a few tenths close to the critical point, and down to 0.65 K below
-// 0.01 °C at its low end).
+// in t/647.3 K, 0.65 K: it usually lies within hundredths of a kelvin of the temperature of
+// the state, within a few tenths close to the critical point, and may lie up to 0.65 K below
+// 0.01 °C (temperaturePH(1, 0) is -0.23 °C).
 
 double temperaturePS(double p, double s); // °C
 double enthalpyPS(double p, double s);    // J/kg

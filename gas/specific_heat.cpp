@@ -1,5 +1,6 @@
 #include "gas/specific_heat.hpp"
 
+#include "gas/polynomial.hpp"
 #include "steam/saturation.hpp"
 
 namespace boilerfn {
@@ -19,12 +20,6 @@ constexpr GasCubic kCO2{5.8576e-08, -0.00032833, 0.70181, 647.48, 1.977088948787
 constexpr GasCubic kN2{-3.3472e-08, 0.00012784, -0.053981, 1043.5, 1.2507142857142857};
 constexpr GasCubic kO2{-1.3947e-09, -2.1869e-05, 0.158, 870.61, 1.4292094685127288};
 constexpr GasCubic kH2O{-7.2523e-08, 0.000277, 0.00019232, 1834.3, 0.8042946428571429};
-
-// Volume fractions of oxygen and nitrogen in dry air, and the water vapour carried by one
-// cubic metre of dry air, m³/m³.
-constexpr double kAirO2 = 0.21;
-constexpr double kAirN2 = 0.79;
-constexpr double kAirMoisture = 0.0161;
 
 // Polynomial of the ash's specific heat in t [°C], in kcal/(kg·K), highest power first.
 constexpr double kAshPolynomial[6] = {
@@ -63,10 +58,7 @@ double airEnthalpy(double tg) {
 }
 
 double meanCpAsh(double t) {
-    double c = kAshPolynomial[0];
-    for (int i = 1; i < 6; ++i)
-        c = c * t + kAshPolynomial[i];
-    return c * kJoulePerKilocalorie;
+    return hornerPolynomial(kAshPolynomial, t) * kJoulePerKilocalorie;
 }
 
 } // namespace boilerfn

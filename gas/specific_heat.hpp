@@ -5,6 +5,12 @@
 
 namespace boilerfn {
 
+// Volume fractions of oxygen and nitrogen in dry air, and the water vapour that one cubic
+// metre of dry air carries, m³/m³.
+inline constexpr double kAirO2 = 0.21;
+inline constexpr double kAirN2 = 0.79;
+inline constexpr double kAirMoisture = 0.0161;
+
 // Mean specific heat of carbon dioxide, 0 °C to t [°C], in J/(m³·K).
 double meanCpCO2(double t);
 

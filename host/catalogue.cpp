@@ -3,10 +3,23 @@
 
 #include "combustion/biomass.hpp"
 #include "combustion/coal_gas.hpp"
+#include "combustion/fuel_model.hpp"
 #include "gas/specific_heat.hpp"
+#include "gas/transport.hpp"
+#include "heat/air_heater.hpp"
+#include "heat/convection.hpp"
+#include "heat/furnace.hpp"
+#include "heat/radiation.hpp"
+#include "heat/temperature_difference.hpp"
 #include "host/catalogue_rows.hpp"
+#include "hydraulics/friction.hpp"
+#include "hydraulics/heated_tube.hpp"
+#include "hydraulics/two_phase.hpp"
+#include "steam/inverse.hpp"
+#include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"
+#include "steam/transport.hpp"
 
 namespace boilerfn::host {
 
@@ -17,8 +30,32 @@ CatalogueRow catalogue[] = {
     row<satTemperature, ScalarResult<>, Scalar<kSaturationPressure>>("tSat", "p",
                                                                      "t nasycenia  t[Cels.]"),
     // Saturated water and steam (positions 3-10).
+    row<satLiquidEnthalpy, ScalarResult<kKilojoulePerJoule>, Scalar<kSaturationTemperature>>(
+        "h1Sat", "t", "entalpia pary mokrej (X=0) [kJ/kg]"),
+    row<satVapourEnthalpy, ScalarResult<kKilojoulePerJoule>, Scalar<kSaturationTemperature>>(
+        "h2Sat", "t", "entalpia pary mokrej (X=1)  [kJ/kg]"),
+    row<satLiquidVolume, ScalarResult<>, Scalar<kSaturationTemperature>>(
+        "v1Sat", "t", "obj. pary mokrej (X=0)  [m3/kg]"),
+    row<satVapourVolume, ScalarResult<>, Scalar<kSaturationTemperature>>(
+        "v2Sat", "t", "obj. pary mokrej (X=1)  [m3/kg]"),
+    row<satLiquidEntropy, ScalarResult<kKilojoulePerJoule>, Scalar<kSaturationTemperature>>(
+        "s1Sat", "t", "entropia pary mokrej (X=0)  [kJ/(kgK)]"),
+    row<satVapourEntropy, ScalarResult<kKilojoulePerJoule>, Scalar<kSaturationTemperature>>(
+        "s2Sat", "t", "entropia  pary mokrej (X=1)  [kJ/(kgK)]"),
+    row<satLiquidCp, ScalarResult<kKilojoulePerJoule>, Scalar<kSaturationTemperatureTo374>>(
+        "Cp1Sat", "t", "Cp pary mokrej (X=0)  [kJ/(kgK)]"),
+    row<satVapourCp, ScalarResult<kKilojoulePerJoule>, Scalar<kSaturationTemperatureTo374>>(
+        "Cp2Sat", "t", "Cp pary mokrej (X=1)  [kJ/(kgK)]"),
 
     // Transport properties of saturated water and steam (positions 11-14).
+    row<satLiquidViscosity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Visc1Sat", "t", "lepkosc dyn. pary mokrej (X=0)  [Pa*s]"),
+    row<satVapourViscosity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Visc2Sat", "t", "lepkosc dyn. pary mokrej (X=1)  [Pa*s]"),
+    row<satLiquidConductivity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Lambda1Sat", "t", "lambda pary mokrej (X=0)  [W/(K*m)]"),
+    row<satVapourConductivity, ScalarResult<>, Scalar<kSaturationTemperatureTo374>>(
+        "Lambda2Sat", "t", "lambda pary mokrej (X=1)   [W/(K*m)]"),
 
     // Water and steam from temperature and pressure (positions 15-18).
     row<enthalpyTP, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<kPressure>>(
@@ -31,14 +68,62 @@ CatalogueRow catalogue[] = {
         "Cp", "t,p", "Cp w funkcji t,p   Cp[kJ/(kgK)] t[Cels] p[MPa]"),
 
     // Viscosity and conductivity from temperature and pressure (positions 19-20).
+    row<viscosityTP, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "Visc", "t,p", "lepkosc dyn. w funkcji t,p   Visc[Pa*s] t[Cels] p[MPa]"),
+    row<conductivityTP, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>>(
+        "Lambda", "t,p", "lambda w funkcji t,p   Lambda[W/(K*m)] t[Cels]] p[MPa]"),
 
-    // Inverse functions from pressure and entropy or enthalpy (positions 21-28).
+    // Inverse functions from pressure and entropy or enthalpy (positions 21-28); the host
+    // receives s_ph before v_ph.
+    row<temperaturePS, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
+        "t_ps", "p,s", "t w funkcji p,s   t[Cels.] p[MPa] s[kJ/(kgK)]"),
+    row<enthalpyPS, ScalarResult<kKilojoulePerJoule>, Scalar<kPressure>,
+        Scalar<kUnchecked, kJoulePerKilojoule>>("h_ps", "p,s",
+                                                "h w funkcji p,s   h[kJ/kg] p[MPa] s[kJ/(kgK)]"),
+    row<volumePS, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
+        "v_ps", "p,s", "v w funkcji p,s   v[m3/kg] p[MPa] s[kJ/(kgK)]"),
+    row<drynessPS, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
+        "x_ps", "p,s", "x - stopien suchosci   p[MPa] s[kJ/(kgK)]"),
+    row<temperaturePH, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
+        "t_ph", "p,h", "t w funkcji p,h   t[Cels.] p[MPa] h[kJ/kg]"),
+    registeredAfterNext(
+        row<volumePH, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
+            "v_ph", "p,h", "v w funkcji p,h    v[m3/kg] p[MPa] h[kJ/kg]")),
+    row<entropyPH, ScalarResult<kKilojoulePerJoule>, Scalar<kPressure>,
+        Scalar<kUnchecked, kJoulePerKilojoule>>("s_ph", "p,h",
+                                                "s w funkcji p,h    s[kJ/(kgK)] p[MPa] h[kJ/kg]"),
+    row<drynessPH, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
+        "x_ph", "p,h", "x - stopien suchosci   p[MPa] h[kJ/kg]"),
 
     // Viscosity from pressure and enthalpy (position 29).
+    row<viscosityPH, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
+        "Visc_ph", "p,h", "Visc [Pas] p[MPa] h[kJ/kg]"),
 
     // Inverse functions from temperature and volume (positions 30-32).
+    row<entropyTV, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<>>(
+        "s_tv", "t,v", "s w funkcji t,v   s[kJ/(kgK)] t[Cels.] v[m3/kg]"),
+    row<enthalpyTV, ScalarResult<kKilojoulePerJoule>, Scalar<kTemperature>, Scalar<>>(
+        "h_tv", "t,v", "h w funkcji t,v   h[kJ/kg] t[Cels.] v[m3/kg]"),
+    row<pressureTV, ScalarResult<>, Scalar<kTemperature>, Scalar<>>(
+        "p_tv", "t,v", "p w funkcji t,v   p[MPa] t[Cels.] v[m3/kg]"),
 
     // Transport properties of air and flue gas (positions 33-41).
+    row<airKinematicViscosity, ScalarResult<>, Scalar<>>(
+        "ViscAir", "t", "lepkosc kinematyczna powietrza ViscAir[m2/s] t[Cels] "),
+    row<gasKinematicViscosity, ScalarResult<>, Scalar<>>(
+        "ViscGas", "t", "lepkosc kinematyczna spalin ViscGas[m2/s] t[Cels]"),
+    row<airConductivity, ScalarResult<>, Scalar<>>(
+        "LambdaAir", "t", "wsp. przewodzenia powietrza LambdaAir[W/(mK)] t[Cels]"),
+    row<gasConductivity, ScalarResult<>, Scalar<>>(
+        "LambdaGas", "t", "wsp. przewodzenia spalin LambdaGas[W/(mK)] t[Cels]"),
+    row<gasPrandtlCorrection, ScalarResult<>, Scalar<>>("MPr", "r",
+                                                        "poprawka liczby Prandtla spalin od rH2O"),
+    row<gasConductivityCorrection, ScalarResult<>, Scalar<>, Scalar<>>(
+        "MLambda", "t,r", "poprawka lambdy spalin od temp i rH2O"),
+    row<gasViscosityCorrection, ScalarResult<>, Scalar<>, Scalar<>>(
+        "MVisc", "t,r", "poprawka lepkosci spalin od temp i rH2O"),
+    row<airPrandtl, ScalarResult<>, Scalar<>>("PrAir", "t", "liczba Prandtla powietrza"),
+    row<gasPrandtl, ScalarResult<>, Scalar<>>("PrGas", "t", "liczba Prandtla spalin"),
 
     // Mean specific heats of gases, air and ash (positions 42-48).
     row<meanCpCO2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
@@ -56,12 +141,75 @@ CatalogueRow catalogue[] = {
         "CpAsh", "t", "Cieplo wlasciwe CP..[kJ/(kgC)] t[Cels]"),
 
     // Fuel vector and flue-gas composition (positions 49-63).
+    row<theoreticalAir, ScalarResult<>, Fuel>("V0Air", "Fuel", "teor. zapotrzebowanie pow."),
+    row<fluegasO2Volume, ScalarResult<>, Scalar<>, Fuel>("VO2", "f,Fuel",
+                                                         "O2 w spalinach - um3/kg "),
+    row<fluegasN2Volume, ScalarResult<>, Scalar<>, Fuel>("VN2", "f,Fuel",
+                                                         "N2 w spalinach - um3/kg "),
+    row<fluegasCO2Volume, ScalarResult<>, Scalar<>, Fuel>("VCO2", "f,Fuel",
+                                                          "CO2 w spalinach - um3/kg "),
+    row<fluegasH2OVolume, ScalarResult<>, Scalar<>, Fuel>("VH2O", "f,Fuel",
+                                                          "H2O w spalinach - um3/kg "),
+    row<fluegasSO2Volume, ScalarResult<>, Scalar<>, Fuel>(
+        "VSO2", "f,Fuel", "SO2 w spalinach - um3/kg ", kCurrentOnly),
+    row<fluegasVolume, ScalarResult<>, Scalar<>, Fuel>("VGas", "f,Fuel",
+                                                       "H2O w spalinach - um3/kg "),
+    row<fluegasCO2Fraction, ScalarResult<>, Scalar<>, Fuel>("rCO2", "f,Fuel",
+                                                            kCO2FractionDescription),
+    row<fluegasH2OFraction, ScalarResult<>, Scalar<>, Fuel>("rH2O", "f,Fuel",
+                                                            "rH2O - udzial w spalinach - "),
+    row<fluegasO2Fraction, ScalarResult<>, Scalar<>, Fuel>(
+        "rO2", "f,Fuel", "rO2 - udzial w spalinach - ", kCurrentOnly),
+    row<fluegasN2Fraction, ScalarResult<>, Scalar<>, Fuel>(
+        "rN2", "f,Fuel", "rN2 - udzialw spalinach - ", kCurrentOnly),
+    row<fluegasSO2Fraction, ScalarResult<>, Scalar<>, Fuel>(
+        "rSO2", "f,Fuel", "rSO2 - udzialw spalinach - ", kCurrentOnly),
+    row<fluegasAshConcentration, ScalarResult<>, Scalar<>, Fuel>("CAsh", "f,Fuel",
+                                                                 "CAsh w spalinach - um3/kg "),
+    row<fluegasHeatCapacity, ScalarResult<>, Scalar<>, Scalar<>, Fuel>("CpGas", "tg,f,Fuel",
+                                                                       "Cp spalin - kJ/(K*kg) "),
+    row<fluegasEnthalpy, ScalarResult<>, Scalar<>, Scalar<>, Fuel>("HGas", "tg,f,Fuel",
+                                                                   "H spalin - kJ/(K*kg) "),
 
     // Mean temperature differences (positions 64-67).
+    row<ratioChecked<crossCorrectionFactor>, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>>("FiCross", "n,tsp1,tsp2,t1,t2", "wsp. korekcji wym. typu cross"),
+    row<ratioChecked<lmtdCross>, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "dtCross", "n,tsp1,tsp2,t1,t2", "log.dt dla wym. typu cross"),
+    row<lmtdCounterflow, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "dtCounterflow", "tsp1,tsp2,t1,t2", "log.dt dla przeciwpradu"),
+    row<lmtdCoflow, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "dtCoflow", "tsp1,tsp2,t1,t2", "log.dt dla wspolpradu"),
 
     // Convection, radiation and gas emissivity (positions 68-74).
+    row<gasEmissivity, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Fuel>("EmisGas", "tg,f,s,Fuel",
+                                                                           "emisyjnosc spalin - "),
+    row<alphaConvInline, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>>("Alfa1c", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - "),
+    row<alphaConvStaggered, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>>("Alfa1s", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - "),
+    row<alphaConvStaggeredAir, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>>("Alfa1sAir", "tair,vel,dz,s1,s2,z2", "wsp. wnikania od powietrza - "),
+    row<alphaConvGasInTube, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "Alfa2Gas", "tg,vel,r,dw", "wsp. wnikania od spalin - "),
+    row<alphaRadiation, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>>(
+        "Alfar", "tg,tsurf,emis", "wsp. promieniowania spalin - "),
+    row<alphaConvWater, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>, Scalar<>,
+        Scalar<>>("Alfa2", "t,p,vel,dw", "wsp. konwekcji dla wody - omywanie wzdluzne"),
 
     // Combustion temperatures and air heater (positions 75-78).
+    row<adiabaticTemperature, ScalarResult<>, Scalar<>, Scalar<>, Fuel>(
+        "Tadiab", "f,Q,Fuel", "Temp adiabatyczna spalin - Cels."),
+    row<findFurnaceExitTemperature, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>, Scalar<>, Fuel>("FindtKpBis",
+                                                      "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel",
+                                                      "Temp spalin na wylocie z komory - Cels."),
+    row<furnaceExitTemperature, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>, Fuel>("tKpBis", "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel",
+                                            "Temp spalin na wylocie z komory - Cels."),
+    row<rotaryAirHeaterCoefficient, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Fuel>(
+        "kLUVO", "tair, tg, fair, f, B, Psi, deff, A, FL, Fuel", "Wsp. przenikania LUVO"),
 
     // Biomass resolved into species (position 79).
     row<biomassSpecies, RowResult<kSpeciesCount>, PlainFuel<6>>("XBspec", "Fuel",
@@ -104,10 +252,37 @@ CatalogueRow catalogue[] = {
         "QwB", "Fuel,r,f", "wartosc opalowa biomasy i produktow - kJ/kg "),
 
     // Single-phase friction (positions 96-99).
+    row<colebrookLambda, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>>(
+        "DragColebrook", "Re, d, eps", "DragColebrook"),
+    row<frictionPerLength, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "cFrict", "w,d,eps,rho,visc", "Friction factor"),
+    row<frictionPerLengthG, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "cFrict1", "G,d,eps,p", "Friction factor"),
+    row<frictionPerLengthW, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "cFrict2", "w,d,eps,p", "Friction factor"),
 
     // Void fraction and two-phase multipliers (positions 100-107).
+    row<volumetricFraction, ScalarResult<>, Scalar<>, Scalar<>>("volFraction", "x, p",
+                                                                "volumetric fraction"),
+    row<voidFractionThom, ScalarResult<>, Scalar<>, Scalar<>>("voidFraction_Thom", "x, p",
+                                                              "void fraction (Thom)"),
+    row<voidFractionVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "voidFraction_VDI", "G,d,eps,p,x", "void fraction (VDI)"),
+    row<multiplierThom, ScalarResult<>, Scalar<>, Scalar<>>("MultiplierTP_Thom", "x, p",
+                                                            "Friction Multiplier (Thom)"),
+    row<multiplierAwada, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "MultiplierTP_Awada", "G, d, eps, x, p", "Friction Multiplier (Awada)"),
+    row<multiplierFriedel, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "MultiplierTP_Friedel", "G, d, eps, x, p", "Friction Multiplier (Friedel)"),
+    row<multiplierVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "MultiplierTP_VDI", "G, d, p, x", "MultiplierTP_VDI"),
+    row<frictionGradientVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
+        "PressureDropFrictionTP_VDI", "G, d, eps, p, x", "PressureDropFrictionTP_VDI"),
 
     // Heated evaporator tube (position 108).
+    row<twoPhaseDrop, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
+        Scalar<>, Scalar<>, Scalar<>>("TwoPhaseDrop", "Dw, P1, i1, n, d, l, H, ksi, Q",
+                                      "TwoPhaseDrop"),
 };
 
 const std::size_t catalogueSize = sizeof catalogue / sizeof catalogue[0];

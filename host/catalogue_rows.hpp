@@ -2,6 +2,7 @@
 // description, and the adapter made from its routine and descriptors.
 #pragma once
 
+#include "combustion/fuel_model.hpp"
 #include "host/adapter.hpp"
 #include "host/catalogue.hpp"
 
@@ -32,9 +33,14 @@ constexpr CatalogueRow registeredAfterNext(CatalogueRow r) {
 
 // Range checks shared by the water and steam functions.
 inline constexpr Range kSaturationTemperature{0.01, 374.12, kSaturationTemperatureRange};
+// The saturated heat capacities and transport properties stop at 374.0 °C with the same code.
+inline constexpr Range kSaturationTemperatureTo374{0.01, 374.0, kSaturationTemperatureRange};
 inline constexpr Range kSaturationPressure{0.0006112, 22.115, kSaturationPressureRange};
 inline constexpr Range kTemperature{0.01, 800.0, kTemperatureRange};
 inline constexpr Range kPressure{0.0006112, 100.0, kPressureRange};
+
+// A fuel vector of layout A, as the fuel-composition functions read it.
+using Fuel = CountedFuel<kFuelCapacity>;
 
 // Unit factors between the adapters' kJ and the routines' J.
 inline constexpr double kJoulePerKilojoule = 1000.0;

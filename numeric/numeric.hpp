@@ -50,15 +50,18 @@ struct SecantEnd {
 };
 
 // Secant iteration on f from two evaluated points (xa, fa) and (xb, fb). Each step takes
-// x = xb - (xb - xa) * fb / (fb - fa), shifts (xa, fa) <- (xb, fb) and (xb, fb) <- (x, f(x)),
-// and stops when x has come within tol of the new xa. Returns the last x, which has always
-// been evaluated once, with the point before it. A step with fb == fa gives a non-finite x,
-// every comparison with it fails and it is returned as it is; a run that reaches
-// kIterationCap returns x = kUndefined.
+// x = xb - (xb - xa) * fb / (fb - fa + guard), shifts (xa, fa) <- (xb, fb) and
+// (xb, fb) <- (x, f(x)), and stops when x has come within tol of the new xa. Returns the last
+// x, which has always been evaluated once, with the point before it. A formulation that keeps
+// its denominator from vanishing names the small guard it adds; with the default 0 the step
+// is the plain one. A step with a zero denominator gives a non-finite x, every comparison
+// with it fails and it is returned as it is; a run that reaches kIterationCap returns
+// x = kUndefined.
 template <class F>
-SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind) {
+SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
+                    double guard = 0.0) {
     for (int step = 0; step < kIterationCap; ++step) {
-        const double x = xb - (xb - xa) * fb / (fb - fa);
+        const double x = xb - (xb - xa) * fb / (fb - fa + guard);
         xa = xb;
         fa = fb;
         xb = x;
@@ -72,8 +75,9 @@ SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double to
 
 // The secant iteration above, returning its last x.
 template <class F>
-double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind) {
-    return secantEnd(f, xa, fa, xb, fb, tol, kind).x;
+double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
+              double guard = 0.0) {
+    return secantEnd(f, xa, fa, xb, fb, tol, kind, guard).x;
 }
 
 // Safeguarded root of f in a bracket [a, b] whose ends differ in sign (fa = f(a), fb = f(b)):
@@ -114,6 +118,25 @@ double bracketedRoot(F&& f, double a, double fa, double b, double fb, double tol
         fb = fx;
     }
     return kUndefined;
+}
+
+// Fixed point x = next(x) from x0, stopped when a step changes x by no more than tol (or
+// yields a non-number, which is returned). Where the plain steps have not settled after
+// kIterationCap of them (they can swing about a repelling fixed point, or wander where there
+// is none), the equation residual(x) = 0 whose solutions are the fixed points is solved by
+// bracketedRoot between the last two steps, to the same tol: kUndefined when those do not
+// bracket a solution. residual must be continuous between them for the bracket to mean one.
+template <class Next, class Residual>
+double settledFixedPoint(Next&& next, Residual&& residual, double x0, double tol) {
+    double x = x0;
+    double previous = x0;
+    for (int step = 0; step < kIterationCap; ++step) {
+        previous = x;
+        x = next(previous);
+        if (!(absValue(x - previous) > tol))
+            return x;
+    }
+    return bracketedRoot(residual, previous, residual(previous), x, residual(x), tol);
 }
 
 } // namespace boilerfn

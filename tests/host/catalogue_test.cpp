@@ -174,5 +174,27 @@ TEST(Catalogue, EveryRegisteredRecordIsPublishedAndInOrder) {
     }
 }
 
+TEST(Catalogue, EachEditionRegistersItsWholeCatalogue) {
+    const bool legacy = legacyEditionLoaded();
+    std::size_t next = 0;
+    for (int i = 0; i < subhostFunctionCount(); ++i, ++next) {
+        while (legacy && next < kCatalogueSize && absentFromLegacy(kCatalogue[next].name))
+            ++next;
+        ASSERT_LT(next, kCatalogueSize);
+        EXPECT_STREQ(subhostFunction(i)->name, kCatalogue[next].name) << "position " << i + 1;
+    }
+    EXPECT_EQ(subhostFunctionCount(), legacy ? 104 : 108);
+}
+
+TEST(Catalogue, TheHostReceivesSphBeforeVph) {
+    const FunctionRecord* s = subhostFind("s_ph");
+    const FunctionRecord* v = subhostFind("v_ph");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(subhostFunction(25), s);
+    EXPECT_EQ(subhostFunction(26), v);
+    EXPECT_LT(v, s) << "the record table itself keeps v_ph before s_ph";
+}
+
 } // namespace
 } // namespace boilerfn::test

@@ -3,6 +3,23 @@
 namespace boilerfn::test {
 namespace {
 
+// Transport properties: no argument is checked, so even a vapour fraction outside the
+// domain of MVisc's square root returns status 0 (and NaN).
+const HostCase kTransportCases[] = {
+    {  "ViscAir",                        {100.0}, value(2.30487903002e-05)},
+    {  "ViscGas",                       {1000.0},   value(0.0001668178599)},
+    {"LambdaAir", {HostArg::complex(100.0, 2.0)},   value(0.0317049873913)},
+    {"LambdaGas",                       {1000.0},   value(0.1090234872076)},
+    {      "MPr",                          {0.2},     value(1.05539452985)},
+    {  "MLambda",                  {1000.0, 0.2},     value(1.06287147358)},
+    {    "MVisc",                 {1000.0, 0.05},     value(0.97315550601)},
+    {    "MVisc",                     {0.0, 0.5},              undefined()},
+    {    "PrAir",                       {1000.0},            value(0.7173)},
+    {    "PrGas",                        {100.0},     value(0.66853534179)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Transport, HostCaseTest, testing::ValuesIn(kTransportCases), hostCaseName);
+
 // Mean specific heats, shown in kJ (the routines' J × 0.001); HAir is not scaled. Reference
 // values carry nine significant digits.
 constexpr double kNine = 6e-9;

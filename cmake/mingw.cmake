@@ -1,0 +1,14 @@
+# Windows with the MinGW-w64 cross compiler for BOILERFN_WINDOWS_ARCH (i686: 32-bit,
+# x86_64: 64-bit); programs run under wine.
+set(BOILERFN_WINDOWS_ARCH i686 CACHE STRING "i686 or x86_64")
+set(triple ${BOILERFN_WINDOWS_ARCH}-w64-mingw32)
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR ${BOILERFN_WINDOWS_ARCH})
+set(CMAKE_C_COMPILER ${triple}-gcc)
+set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
+set(CMAKE_RC_COMPILER ${triple}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${triple})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -1,0 +1,57 @@
+#include "heat/furnace.hpp"
+
+#include <cmath>
+
+#include "combustion/fuel_model.hpp"
+#include "heat/radiation.hpp"
+#include "numeric/numeric.hpp"
+
+namespace boilerfn {
+namespace {
+
+constexpr double kStefanBoltzmann = 5.67e-08; // W/(m²·K⁴)
+constexpr double kJoulePerKilojoule = 1000.0;
+constexpr double kAdiabaticStart = 1200.0;    // °C
+constexpr double kTemperatureTolerance = 0.1; // K
+
+// One step of the furnace balance at the assumed exit temperature t, with the adiabatic
+// temperature ta already known.
+double furnaceBalanceStep(double t, double ta, double f, double Q, double Bo, double Fkp, double s,
+                          double Psi, double M, const double* fuel) {
+    const double absoluteTa = ta + kRadiationKelvinOffset;
+    const double a = gasEmissivity(t, f, s, fuel);
+    const double furnaceEmissivity = a / (a + (1.0 - a) * Psi);
+    const double meanCapacity = (Q - fluegasEnthalpy(t, f, fuel)) * kJoulePerKilojoule / (ta - t);
+    const double n = Bo * meanCapacity / (kStefanBoltzmann * Fkp * powInt(absoluteTa, 3));
+    return absoluteTa / (1.0 + M / std::pow(n / (Psi * furnaceEmissivity), 0.6)) -
+           kRadiationKelvinOffset;
+}
+
+} // namespace
+
+double adiabaticTemperature(double f, double Q, const double* fuel) {
+    // The heat balance t * Cg(t) = Q, solved as t = Q / Cg(t). The mean heat capacity of the
+    // fits falls above about 2200 °C, so t * Cg(t) has a maximum (near 3150 °C, 34900 kJ/kg
+    // for a coal of 56 % carbon at f = 1.18): a larger Q has no solution at all, and the plain
+    // iteration then wanders for ever. The bracketed search works on the balance itself,
+    // which is continuous where Q / Cg(t) is not (Cg changes sign far above that maximum).
+    return settledFixedPoint([&](double t) { return Q / fluegasHeatCapacity(t, f, fuel); },
+                             [&](double t) { return t * fluegasHeatCapacity(t, f, fuel) - Q; },
+                             kAdiabaticStart, kTemperatureTolerance);
+}
+
+double furnaceExitTemperature(double tg, double f, double Q, double Bo, double Fkp, double s,
+                              double Psi, double M, const double* fuel) {
+    const double ta = adiabaticTemperature(f, Q, fuel);
+    return furnaceBalanceStep(tg, ta, f, Q, Bo, Fkp, s, Psi, M, fuel);
+}
+
+double findFurnaceExitTemperature(double tg, double f, double Q, double Bo, double Fkp, double s,
+                                  double Psi, double M, const double* fuel) {
+    const double ta = adiabaticTemperature(f, Q, fuel);
+    auto next = [&](double t) { return furnaceBalanceStep(t, ta, f, Q, Bo, Fkp, s, Psi, M, fuel); };
+    return settledFixedPoint(
+        next, [&](double t) { return next(t) - t; }, tg, kTemperatureTolerance);
+}
+
+} // namespace boilerfn

@@ -1,0 +1,44 @@
+#include "heat/radiation.hpp"
+
+#include <cmath>
+
+#include "combustion/fuel_model.hpp"
+#include "numeric/numeric.hpp"
+
+namespace boilerfn {
+namespace {
+
+// Stefan-Boltzmann constant 5.67e-08 W/(m²·K⁴) times the wall emissivity 0.85, as stored.
+constexpr double kRadiationConstant = 4.8194999999999996e-08;
+constexpr double kGasPressure = 1.0;      // bar, fixed
+constexpr double kAshParticleSize = 13.0; // mean fly-ash particle diameter, µm
+constexpr double kOneThird = 0.3333333333333333;
+
+} // namespace
+
+double gasEmissivity(double tg, double f, double s, const double* fuel) {
+    const FuelKind kind = fuelKind(fuel);
+    if (kind == FuelKind::undefined)
+        return kUndefined;
+    const double t = tg + kRadiationKelvinOffset;
+    const double rH2O = fluegasH2OFraction(f, fuel);
+    const double rTriatomic = fluegasCO2Fraction(f, fuel) + rH2O;
+    const double gasAbsorption =
+        ((0.78 + 1.6 * rH2O) / std::sqrt(kGasPressure * rTriatomic * s) - 0.1) *
+        (1.0 - 0.00037 * t) * rTriatomic;
+    double k = gasAbsorption;
+    if (kind == FuelKind::solid) {
+        const double mu = fluegasAshConcentration(f, fuel);
+        k = gasAbsorption +
+            5590.0 * mu / std::pow(t * t * kAshParticleSize * kAshParticleSize, kOneThird);
+    }
+    return 1.0 - std::exp(-k * kGasPressure * s);
+}
+
+double alphaRadiation(double tg, double tsurf, double emis) {
+    const double t = tg + kRadiationKelvinOffset;
+    const double theta = (tsurf + kRadiationKelvinOffset) / t;
+    return kRadiationConstant * emis * powInt(t, 3) * (1.0 - powInt(theta, 4)) / (1.0 - theta);
+}
+
+} // namespace boilerfn

@@ -1,0 +1,162 @@
+#include "steam/inverse.hpp"
+
+#include "numeric/numeric.hpp"
+#include "steam/inverse_classification.hpp"
+#include "steam/region_equations.hpp"
+#include "steam/regions.hpp"
+#include "steam/saturated_states.hpp"
+#include "steam/saturation.hpp"
+
+namespace boilerfn {
+namespace {
+
+// Dryness returned where there is no saturation state, at and above kNoSaturationPressure.
+constexpr double kNoDryness = -999.0;
+constexpr double kNoSaturationPressure = 22.12; // MPa
+
+double celsiusOf(double theta) {
+    return theta * kCriticalTemperature - kCelsiusOffset;
+}
+
+// A (p, h) or (p, s) inverse: its solver, the code field the solver records and the
+// saturated values of its property that the classification leaves in lastSatState.
+struct InverseSide {
+    double (*solve)(double beta, double q);
+    std::int32_t SaturationState::*code;
+    double SaturationState::*liq;
+    double SaturationState::*vap;
+    double scale; // J/kg or J/(kg·K) per reduced unit of the property
+};
+
+constexpr InverseSide kFromEnthalpy{thetaPH, &SaturationState::regionPH, &SaturationState::etaLiq,
+                                    &SaturationState::etaVap, kEnthalpyScale};
+constexpr InverseSide kFromEntropy{thetaPS, &SaturationState::regionPS, &SaturationState::sigmaLiq,
+                                   &SaturationState::sigmaVap, kEntropyScale};
+
+// Dryness of the wet state q by the saturated values of the last classification.
+double wetDryness(double q, const InverseSide& side) {
+    const SaturationState& s = lastSatState;
+    return (q - s.*side.liq) / (s.*side.vap - s.*side.liq);
+}
+
+// Reduced property (mode) of saturated liquid and vapour at theta, by the equations of the
+// wet code, at the saturated volumes of the last classification, mixed by the dryness x.
+double wetMixture(double theta, double beta, std::int32_t code, int mode, double x) {
+    const SaturationState& s = lastSatState;
+    const double liquid = code == kPhWet7   ? liquidEq(theta, beta, mode)
+                          : code == kPhWet6 ? denseEq(theta, s.chiLiq, mode)
+                                            : steamEq(theta, s.chiLiq, mode);
+    const double vapour = steamEq(theta, s.chiVap, mode);
+    return liquid + x * (vapour - liquid);
+}
+
+double temperatureFrom(double p, double q, const InverseSide& side) {
+    return celsiusOf(side.solve(reducedPressure(p), q / side.scale));
+}
+
+// Property (mode, scale) of the state (p, q) given by the other property q of `side`.
+double propertyFrom(double p, double q, const InverseSide& side, int mode, double scale) {
+    const double beta = reducedPressure(p);
+    const double reduced = q / side.scale;
+    const double theta = side.solve(beta, reduced);
+    const std::int32_t code = lastSatState.*side.code;
+    if (isWetCode(code))
+        return wetMixture(theta, beta, code, mode, wetDryness(reduced, side)) * scale;
+    return regionProperty(theta, beta, code, mode) * scale;
+}
+
+double volumeFrom(double p, double q, const InverseSide& side) {
+    const double beta = reducedPressure(p);
+    const double reduced = q / side.scale;
+    const double theta = side.solve(beta, reduced);
+    const std::int32_t code = lastSatState.*side.code;
+    double chi;
+    if (isWetCode(code)) {
+        const SaturationState& s = lastSatState;
+        chi = s.chiLiq + wetDryness(reduced, side) * (s.chiVap - s.chiLiq);
+    } else if (code == kPhLiquid11 || code == kPhLiquid12) {
+        chi = liquidEq(theta, beta, kModeVolume);
+    } else {
+        chi = code == kPhNone ? kUndefined : chiTP(theta, beta);
+    }
+    return chi * kCriticalVolume;
+}
+
+// Dryness q relative to the saturated values of the saturation temperature of p; not
+// clamped, so liquid gives x < 0 and superheated steam x > 1.
+double drynessFrom(double p, double q, double (*liquid)(double), double (*vapour)(double)) {
+    if (p >= kNoSaturationPressure)
+        return kNoDryness;
+    const double ts = satTemperature(p);
+    const double qLiquid = liquid(ts);
+    return (q - qLiquid) / (vapour(ts) - qLiquid);
+}
+
+// Property (mode, scale) of the state (t, v); wet states mix the saturated values of t
+// (already in J units) by the volume fraction.
+double propertyTV(double t, double v, int mode, double scale, double (*liquid)(double),
+                  double (*vapour)(double)) {
+    const double theta = reducedTemperature(t);
+    const double chi = v / kCriticalVolume;
+    switch (const std::int32_t code = regionTV(theta, chi)) {
+    case kTvLiquid:
+        return liquidEq(theta, betaTV(theta, chi), mode) * scale;
+    case kTvSteam:
+        return steamEq(theta, chi, mode) * scale;
+    case kTvDense:
+        return denseEq(theta, chi, mode) * scale;
+    case kTvHot:
+        return hotSteamEq(theta, chi, mode) * scale;
+    default: {
+        if (!isWetCode(code))
+            return kUndefined;
+        const SaturationState& s = lastSatState;
+        const double x = (chi - s.chiLiq) / (s.chiVap - s.chiLiq);
+        const double qLiquid = liquid(t);
+        return qLiquid + x * (vapour(t) - qLiquid);
+    }
+    }
+}
+
+} // namespace
+
+double temperaturePS(double p, double s) {
+    return temperatureFrom(p, s, kFromEntropy);
+}
+double enthalpyPS(double p, double s) {
+    return propertyFrom(p, s, kFromEntropy, kModeEnthalpy, kEnthalpyScale);
+}
+double volumePS(double p, double s) {
+    return volumeFrom(p, s, kFromEntropy);
+}
+double drynessPS(double p, double s) {
+    return drynessFrom(p, s, satLiquidEntropy, satVapourEntropy);
+}
+
+double temperaturePH(double p, double h) {
+    return temperatureFrom(p, h, kFromEnthalpy);
+}
+double entropyPH(double p, double h) {
+    return propertyFrom(p, h, kFromEnthalpy, kModeEntropy, kEntropyScale);
+}
+double volumePH(double p, double h) {
+    return volumeFrom(p, h, kFromEnthalpy);
+}
+double drynessPH(double p, double h) {
+    return drynessFrom(p, h, satLiquidEnthalpy, satVapourEnthalpy);
+}
+
+double pressureTV(double t, double v) {
+    const double beta = betaTV(reducedTemperature(t), v / kCriticalVolume);
+    return beta * kCriticalPressure / kPascalPerMegapascal;
+}
+
+double entropyTV(double t, double v) {
+    return propertyTV(t, v, kModeEntropy, kEntropyScale, satLiquidEntropy, satVapourEntropy);
+}
+
+double enthalpyTV(double t, double v) {
+    return propertyTV(t, v, kModeEnthalpy, kEnthalpyScale, satLiquidEnthalpy, satVapourEnthalpy);
+}
+
+} // namespace boilerfn

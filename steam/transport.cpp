@@ -1,0 +1,201 @@
+#include "steam/transport.hpp"
+
+#include <cmath>
+
+#include "numeric/numeric.hpp"
+#include "steam/inverse.hpp"
+#include "steam/regions.hpp"
+#include "steam/saturated_states.hpp"
+#include "steam/saturation.hpp"
+#include "steam/single_phase.hpp"
+
+namespace boilerfn {
+namespace {
+
+// Reducing constants of the transport equations (not those of the thermodynamic core).
+constexpr double kReducingTemperature = 647.27; // K
+constexpr double kReducingVolume = 0.003147;    // m³/kg
+constexpr double kReducingDensity = 317.763;    // kg/m³, of the saturated density derivatives
+constexpr double kReducingPressure = 22.115;    // MPa
+
+// Temperature step of the finite difference (dp/dT) at constant volume.
+constexpr double kTemperatureStep = 0.1; // K
+
+// Viscosity: H_k of the dilute-gas part mu0, powers of 1/T.
+constexpr double kViscosityDilute[4] = {0.0181583, 0.0177624, 0.0105287, -0.0036744};
+
+// Viscosity: H_ij of the density part mu1, row j = power of (rho - 1), column i = power of
+// (1/T - 1).
+constexpr double kViscosityDense[5][6] = {
+    {  0.501983,   0.162888,  -0.130356,   0.907919, -0.551119,   0.146543},
+    {  0.235622,   0.789393,   0.673665,   1.207552, 0.0670665,  -0.084337},
+    { -0.274637,  -0.743539,  -0.959456,  -0.687343, -0.497089,   0.195289},
+    {  0.145831,   0.263129,   0.347247,   0.213486,  0.100754,  -0.032932},
+    {-0.0270448, -0.0253093, -0.0267758, -0.0822904, 0.0602253, -0.0202595},
+};
+
+// Conductivity: L_k of the dilute-gas part lambda0, powers of 1/T.
+constexpr double kConductivityDilute[4] = {2.02223, 14.11166, 5.25597, -2.0187};
+
+// Conductivity: L_ij of the density part lambda1, row j = power of (rho - 1), column i =
+// power of (1/T - 1).
+constexpr double kConductivityDense[6][5] = {
+    {  1.3293046,   1.7018363,   5.2246158,   8.7127675, -1.8525999},
+    {-0.40452437,  -2.2156845,  -10.124111,  -9.5000611,  0.9340469},
+    {  0.2440949,   1.6511057,   4.9874687,   4.3786606,        0.0},
+    {0.018660751, -0.76736002, -0.27297694, -0.91783782,        0.0},
+    {-0.12961068,  0.37283344, -0.43083393,         0.0,        0.0},
+    {0.044809953,  -0.1120316,  0.13333849,         0.0,        0.0},
+};
+
+// Critical enhancement lambda2 = C / mu * (T V)^2 * (dp/dT)^2 * chi_T^omega * sqrt(rho)
+//                               * exp(-A (T - 1)^2 - B (rho - 1)^4).
+constexpr double kEnhancementScale = 3.7711e-08;       // C, W/(m·K) · Pa·s
+constexpr double kEnhancementExponent = 0.4678;        // omega
+constexpr double kEnhancementTemperatureWidth = 18.66; // A
+constexpr double kEnhancementDensityWidth = 1.0;       // B
+
+constexpr double kMicro = 1e-06; // mu0 is in micropascal seconds
+
+double reducedTransportTemperature(double t) {
+    return (t + kCelsiusOffset) / kReducingTemperature;
+}
+
+// Sum of c_k (1/T)^k, k = 0..3, for the dilute-gas parts.
+double dilutePolynomial(const double (&c)[4], double tBar) {
+    double sum = 0.0;
+    for (int k = 0; k < 4; ++k)
+        sum += c[k] * powInt(1.0 / tBar, k);
+    return sum;
+}
+
+// Sum of c[j][i] (1/T - 1)^i (rho - 1)^j, i in the outer and j in the inner loop.
+template <int rows, int columns>
+double densePolynomial(const double (&c)[rows][columns], double tBar, double rhoBar) {
+    double sum = 0.0;
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j)
+            sum += c[j][i] * powInt(1.0 / tBar - 1.0, i) * powInt(rhoBar - 1.0, j);
+    return sum;
+}
+
+// Reduced slope (dp/dT) at constant volume from the pressure change deltaP in MPa over one
+// temperature step.
+double reducedPressureSlope(double deltaP) {
+    return (deltaP / kReducingPressure) / (kTemperatureStep / kReducingTemperature);
+}
+
+// lambda0·lambda1 + lambda2 at (t, v) from the pressure change deltaP in MPa along the
+// isochore over one temperature step and the reduced density derivative.
+double conductivityFromDifferences(double t, double v, double deltaP, double densityDerivative) {
+    return conductivityBackground(t, v) +
+           conductivityEnhancement(t, v, reducedPressureSlope(deltaP), densityDerivative,
+                                   viscosityTV(t, v));
+}
+
+// Conductivity of a saturated state of volume v at t: the slope along the isochore from the
+// saturation pressure, the density derivative from the step p0 + stepSign * deltaP with the
+// densities reduced by 317.763 kg/m³.
+double satConductivity(double t, double v, double stepSign) {
+    const double p0 = satPressure(t);
+    const double deltaP = pressureTV(t + kTemperatureStep, v) - p0;
+    const double step = stepSign * deltaP;
+    const double w = volumeTP(t, p0 + step);
+    const double densityDerivative =
+        ((1.0 / w) / kReducingDensity - (1.0 / v) / kReducingDensity) / (step / kReducingPressure);
+    return conductivityFromDifferences(t, v, deltaP, densityDerivative);
+}
+
+// Whether the density step from p to q (MPa) at t lands inside the formulation and on the
+// side of the saturation line where the state at p lies. A step across the line would
+// difference a steam volume against a liquid one.
+bool densityStepKeepsItsPhase(double t, double p, double q) {
+    const double theta = reducedTemperature(t);
+    if (regionTP(theta, reducedPressure(q)) == kRegionNone)
+        return false;
+    if (satZone(theta) == kZoneNone)
+        return true;
+    const double betaS = betaSat(theta);
+    return (reducedPressure(p) <= betaS) == (reducedPressure(q) <= betaS);
+}
+
+} // namespace
+
+double satLiquidViscosity(double t) {
+    return viscosityTV(t, satLiquidVolume(t));
+}
+
+double satVapourViscosity(double t) {
+    return viscosityTV(t, satVapourVolume(t));
+}
+
+double viscosityTP(double t, double p) {
+    return viscosityTV(t, volumeTP(t, p));
+}
+
+double viscosityPH(double p, double h) {
+    const double t = temperaturePH(p, h);
+    const double x = drynessPH(p, h);
+    if (x >= 0.0 && x <= 1.0)
+        return (1.0 - x) * satLiquidViscosity(t) + x * satVapourViscosity(t);
+    return viscosityTP(t, p); // single phase, also the -999 marker above 22.12 MPa
+}
+
+// The density step goes up from the saturated liquid and down from the saturated vapour, so
+// that both stay on their own side of the saturation line.
+double satLiquidConductivity(double t) {
+    return satConductivity(t, satLiquidVolume(t), 1.0);
+}
+
+double satVapourConductivity(double t) {
+    return satConductivity(t, satVapourVolume(t), -1.0);
+}
+
+// The slope along the isochore is measured from pressureTV(t, v), the density step starts
+// from p. Each difference is taken forward unless its forward point lies outside the
+// formulation (above 800 °C, above 100 MPa) or, for the density step, across the saturation
+// line; it is then taken backward.
+double conductivityTP(double t, double p) {
+    const double v = volumeTP(t, p);
+    const double vBar = v / kReducingVolume;
+    const double p0 = pressureTV(t, v);
+    const double deltaP = reducedTemperature(t + kTemperatureStep) <= kThetaMax
+                              ? pressureTV(t + kTemperatureStep, v) - p0
+                              : p0 - pressureTV(t - kTemperatureStep, v);
+    const double step = densityStepKeepsItsPhase(t, p, p + deltaP) ? deltaP : -deltaP;
+    const double w = volumeTP(t, p + step);
+    const double densityDerivative =
+        (1.0 / (w / kReducingVolume) - 1.0 / vBar) / (step / kReducingPressure);
+    return conductivityFromDifferences(t, v, deltaP, densityDerivative);
+}
+
+double viscosityTV(double t, double v) {
+    const double tBar = reducedTransportTemperature(t);
+    const double vBar = v / kReducingVolume;
+    const double mu0 = std::sqrt(tBar) / dilutePolynomial(kViscosityDilute, tBar);
+    const double s1 = densePolynomial(kViscosityDense, tBar, 1.0 / vBar);
+    return mu0 * kMicro * std::exp(s1 / vBar);
+}
+
+double conductivityBackground(double t, double v) {
+    const double tBar = reducedTransportTemperature(t);
+    const double vBar = v / kReducingVolume;
+    const double rhoBar = 1.0 / vBar;
+    const double lambda0 = std::sqrt(tBar) / dilutePolynomial(kConductivityDilute, tBar);
+    return lambda0 * std::exp(densePolynomial(kConductivityDense, tBar, rhoBar) / vBar);
+}
+
+double conductivityEnhancement(double t, double v, double temperatureDerivative,
+                               double densityDerivative, double mu) {
+    const double tBar = reducedTransportTemperature(t);
+    const double vBar = v / kReducingVolume;
+    const double rhoBar = 1.0 / vBar;
+    const double compressibility = densityDerivative / vBar; // chi_T = (d rho / d p) * rho
+    const double tv = tBar * vBar;
+    return kEnhancementScale / mu * (tv * tv) * (temperatureDerivative * temperatureDerivative) *
+           std::pow(compressibility, kEnhancementExponent) * std::sqrt(rhoBar) *
+           std::exp(-kEnhancementTemperatureWidth * powInt(tBar - 1.0, 2) -
+                    kEnhancementDensityWidth * powInt(rhoBar - 1.0, 4));
+}
+
+} // namespace boilerfn

@@ -256,6 +256,11 @@ GroupSums groupSums(const TemperatureFunctions& tf, const double* table, const i
     return s;
 }
 
+// Modes 1, 2 and 3; the equations have no result for another mode.
+bool validMode(int mode) {
+    return mode >= kModeVolume && mode <= kModeEnthalpy;
+}
+
 // theta^200 from the squarings of theta.
 double thetaPower200(const double* square) {
     return square[7] * square[6] * square[3];
@@ -294,6 +299,8 @@ VirialSums virialSums(double chi) {
 } // namespace
 
 double liquidEq(double theta, double beta, int mode) {
+    if (!validMode(mode))
+        return kUndefined;
     double thetaPower[22]; // theta^n
     powersOf(theta, thetaPower, 21);
     const double theta2 = thetaPower[2];
@@ -371,6 +378,8 @@ double steamPressure(const SteamIsotherm& iso, double chi) {
 }
 
 double steamEq(double theta, double chi, int mode) {
+    if (!validMode(mode))
+        return kUndefined;
     if (mode == kModeVolume)
         return steamPressure(steamIsotherm(theta), chi);
     const double rho = -(kMinusDensityFactor / chi);
@@ -424,6 +433,8 @@ double densePressure(const DenseIsotherm& iso, double chi) {
 }
 
 double denseEq(double theta, double chi, int mode) {
+    if (!validMode(mode))
+        return kUndefined;
     if (mode == kModeVolume)
         return densePressure(denseIsotherm(theta), chi);
     const double rho = -(kMinusDensityFactor / chi);
@@ -490,6 +501,8 @@ double hotPressure(const HotIsotherm& iso, double chi) {
 }
 
 double hotSteamEq(double theta, double chi, int mode) {
+    if (!validMode(mode))
+        return kUndefined;
     const HotIsotherm iso = hotIsotherm(theta);
     const double beta = hotPressure(iso, chi);
     if (mode == kModeVolume)

@@ -16,7 +16,7 @@ inline constexpr double kEntropyScale = 108.32751429012825; // J/(kg K)
 // Ideal-gas factor K = R Tc / (pc vc) of the chi-based equations, R = 461.51 J/(kg K).
 inline constexpr double kGasFactor = 4.260321147626082;
 
-// Mode selector of the region equations.
+// Mode selector of the region equations; any other mode gives NaN.
 enum EquationMode : std::int32_t {
     kModeVolume = 1,   // chi of liquidEq, beta of the chi-based equations
     kModeEntropy = 2,  // sigma

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "steam/region_equations.hpp"
 #include "steam/saturation.hpp"
 
@@ -41,6 +43,12 @@ TEST(RegionEquations, ReducedPropertiesOfEachMode) {
         expectTenDigits(c.equation(c.theta, c.second, kModeEntropy), c.mode2, c, 2);
         expectTenDigits(c.equation(c.theta, c.second, kModeEnthalpy), c.mode3, c, 3);
     }
+}
+
+TEST(RegionEquations, NoResultForAnotherMode) {
+    for (const EquationCase& c : kEquationCases)
+        for (const int mode : {0, 4})
+            EXPECT_TRUE(std::isnan(c.equation(c.theta, c.second, mode))) << c.name << " " << mode;
 }
 
 TEST(RegionEquations, LiquidAtOneAtmosphereInEngineeringUnits) {

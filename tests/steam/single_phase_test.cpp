@@ -57,6 +57,12 @@ double forward(double t, double p) {
 double backward(double t, double p) {
     return (enthalpyTP(t, p) - enthalpyTP(t - 0.01, p)) / 0.01;
 }
+// Pressure of steamEq on the reference isochore at t, MPa: the bound of code 32 above 371.35 °C.
+double isochorePressure(double t) {
+    return steamEq(reducedTemperature(t), kChiIso, kModeVolume) * kCriticalPressure /
+           kPascalPerMegapascal;
+}
+
 std::int32_t code(double t, double p) {
     return regionTP(reducedTemperature(t), reducedPressure(p));
 }
@@ -75,12 +81,13 @@ TEST(CpTP, BackwardDifferenceWhereTheForwardPointChangesCode) {
         std::int32_t to;
     };
     const Case cases[] = {
-        {  800.0,                  1.0,  kRegion4, kRegionNone}, // above the formulation
-        {  100.0, satPressure(100.005),  kRegion1,   kRegion22}, // liquid just below saturation
-        {  373.0, satPressure(373.005), kRegion21,   kRegion22},
-        {  371.3, satPressure(371.305), kRegion31,   kRegion22},
-        {371.345,  satPressure(371.35), kRegion32,   kRegion22},
-        {  340.0,                 20.0,  kRegion1,   kRegion31},
+        {  800.0,                       1.0,  kRegion4, kRegionNone}, // above the formulation
+        {  100.0,      satPressure(100.005),  kRegion1,   kRegion22}, // liquid just below saturation
+        {  373.0,      satPressure(373.005), kRegion21,   kRegion22},
+        {  371.3,      satPressure(371.305), kRegion31,   kRegion22},
+        {371.345,       satPressure(371.35), kRegion32,   kRegion22},
+        {  340.0,                      20.0,  kRegion1,   kRegion31},
+        {  400.0, isochorePressure(400.005), kRegion32,   kRegion23},
     };
     for (const Case c : cases) {
         ASSERT_EQ(code(c.t, c.p), c.from) << c.t << ", " << c.p;

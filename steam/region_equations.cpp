@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numeric/numeric.hpp"
+#include "steam/evaluation_count.hpp"
 
 namespace boilerfn {
 namespace {
@@ -301,6 +302,7 @@ VirialSums virialSums(double chi) {
 double liquidEq(double theta, double beta, int mode) {
     if (!validMode(mode))
         return kUndefined;
+    countEquationEvaluation();
     double thetaPower[22]; // theta^n
     powersOf(theta, thetaPower, 21);
     const double theta2 = thetaPower[2];
@@ -371,6 +373,7 @@ SteamIsotherm steamIsotherm(double theta) {
 }
 
 double steamPressure(const SteamIsotherm& iso, double chi) {
+    countEquationEvaluation();
     const double rho = -(kMinusDensityFactor / chi);
     const double slope =
         groupSlope(iso.f, kSteam, kSteamStart, kSteamPower, 7, kSteamDensity - rho);
@@ -382,6 +385,7 @@ double steamEq(double theta, double chi, int mode) {
         return kUndefined;
     if (mode == kModeVolume)
         return steamPressure(steamIsotherm(theta), chi);
+    countEquationEvaluation();
     const double rho = -(kMinusDensityFactor / chi);
     const double y = kSteamDensity - rho;
     double square[8];
@@ -424,6 +428,7 @@ DenseIsotherm denseIsotherm(double theta) {
 }
 
 double densePressure(const DenseIsotherm& iso, double chi) {
+    countEquationEvaluation();
     const double rho = -(kMinusDensityFactor / chi);
     const double slope =
         groupSlope(iso.f, kDense, kDenseStart, kDensePower, 6, kDenseDensity - rho);
@@ -437,6 +442,7 @@ double denseEq(double theta, double chi, int mode) {
         return kUndefined;
     if (mode == kModeVolume)
         return densePressure(denseIsotherm(theta), chi);
+    countEquationEvaluation();
     const double rho = -(kMinusDensityFactor / chi);
     const double y = kDenseDensity - rho;
     double square[8];
@@ -485,6 +491,7 @@ HotIsotherm hotIsotherm(double theta) {
 }
 
 double hotPressure(const HotIsotherm& iso, double chi) {
+    countEquationEvaluation();
     double chiInverse[9]; // chi^-j
     inversePowersOf(chi, chiInverse, 8);
     double virial = 0.0; // sum of Bk chi^-k

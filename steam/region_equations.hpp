@@ -36,25 +36,37 @@ double denseEq(double theta, double chi, int mode);
 // Steam above 550 °C up to 800 °C (theta, chi > 0): mode 1 beta, 2 sigma, 3 eta.
 double hotSteamEq(double theta, double chi, int mode);
 
-// The terms of the chi-based equations that depend on theta alone, prepared once for an
-// iteration in chi along one isotherm: steamPressure(steamIsotherm(theta), chi) is
-// steamEq(theta, chi, 1) bit for bit, and likewise for the dense and hot-steam equations.
+// The terms of the chi-based equations that depend on theta alone, prepared once for the
+// evaluations along one isotherm (a volume iteration, the property at its result):
+// steamPressure(steamIsotherm(theta), chi) is steamEq(theta, chi, 1) bit for bit, and
+// steamProperty(steamIsotherm(theta), chi, mode) is steamEq(theta, chi, mode); likewise for
+// the dense and hot-steam equations.
 struct SteamIsotherm {
-    double gasTheta; // K theta
-    double f[7];     // temperature functions f1..f7
+    double theta;
+    double gasTheta;     // K theta
+    double f[7];         // temperature functions f1..f7
+    double df[7];        // their derivatives in theta
+    double fEnthalpy[7]; // fj - theta fj'
 };
 SteamIsotherm steamIsotherm(double theta);
 double steamPressure(const SteamIsotherm& isotherm, double chi);
+double steamProperty(const SteamIsotherm& isotherm, double chi, int mode);
 
 struct DenseIsotherm {
-    double gasTheta;   // K theta
-    double f[6];       // temperature functions f1..f6
-    double tailFactor; // theta^-200
+    double theta;
+    double gasTheta;     // K theta
+    double f[6];         // temperature functions f1..f6
+    double df[6];        // their derivatives in theta
+    double fEnthalpy[6]; // fj - theta fj'
+    double theta200;     // theta^200
+    double tailFactor;   // theta^-200
 };
 DenseIsotherm denseIsotherm(double theta);
 double densePressure(const DenseIsotherm& isotherm, double chi);
+double denseProperty(const DenseIsotherm& isotherm, double chi, int mode);
 
 struct HotIsotherm {
+    double theta;
     double gasTheta; // K theta
     double u;        // 6.473 theta - 8.2315
     double ex;       // exp(-u^2)
@@ -62,5 +74,51 @@ struct HotIsotherm {
 };
 HotIsotherm hotIsotherm(double theta);
 double hotPressure(const HotIsotherm& isotherm, double chi);
+double hotProperty(const HotIsotherm& isotherm, double chi, int mode);
+
+// The isotherms of the three chi-based equations at one temperature, each prepared on its
+// first use, so that the classification of a state, its volume iteration and the property at
+// its volume share them.
+class Isotherms {
+  public:
+    explicit Isotherms(double theta) : theta_(theta) {}
+    double theta() const { return theta_; }
+    const SteamIsotherm& steam();
+    const DenseIsotherm& dense();
+    const HotIsotherm& hot();
+
+  private:
+    double theta_;
+    bool hasSteam_ = false;
+    bool hasDense_ = false;
+    bool hasHot_ = false;
+    SteamIsotherm steam_;
+    DenseIsotherm dense_;
+    HotIsotherm hot_;
+};
+
+inline const SteamIsotherm& Isotherms::steam() {
+    if (!hasSteam_) {
+        steam_ = steamIsotherm(theta_);
+        hasSteam_ = true;
+    }
+    return steam_;
+}
+
+inline const DenseIsotherm& Isotherms::dense() {
+    if (!hasDense_) {
+        dense_ = denseIsotherm(theta_);
+        hasDense_ = true;
+    }
+    return dense_;
+}
+
+inline const HotIsotherm& Isotherms::hot() {
+    if (!hasHot_) {
+        hot_ = hotIsotherm(theta_);
+        hasHot_ = true;
+    }
+    return hot_;
+}
 
 } // namespace boilerfn

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "steam/region_equations.hpp"
 #include "steam/saturation.hpp"
 
 namespace boilerfn {
@@ -47,11 +48,35 @@ enum RegionCode : std::int32_t {
     kRegion4 = 4,    // above 550 °C: hotSteamEq
 };
 
+// Start values of the volume iteration that depend on the pressure alone, each computed on its
+// first use and kept, so that the states of one pressure (the trial temperatures of a
+// solver, the points of a difference) share them.
+class Isobar {
+  public:
+    explicit Isobar(double beta) : beta_(beta) {}
+    double beta() const { return beta_; }
+    // chiSatLiquid(min(thetaSat(beta), theta_s5), beta), the saturated liquid at the
+    // saturation temperature of the pressure: a start of codes 21 and 31.
+    double saturatedLiquid();
+    // liquidEq(theta_a, beta, 1), the liquid at 340 °C: a start of codes 31 and 32.
+    double liquidBound();
+    // Takes saturatedLiquid() from a caller that has computed it.
+    void knowSaturatedLiquid(double chi);
+
+  private:
+    double beta_;
+    bool hasSaturatedLiquid_ = false;
+    bool hasLiquidBound_ = false;
+    double saturatedLiquid_ = 0.0;
+    double liquidBound_ = 0.0;
+};
+
 // Saturation zone of the reduced temperature theta.
 std::int32_t satZone(double theta);
 
 // Region code of the state (theta, beta); kRegionNone outside the formulation or for NaN.
 std::int32_t regionTP(double theta, double beta);
+std::int32_t regionTP(Isotherms& isotherms, double beta);
 
 // Start estimate of the reduced saturated-vapour volume chi'' (note the order beta, theta).
 double chiVapourGuess(double beta, double theta);
@@ -59,9 +84,11 @@ double chiVapourGuess(double beta, double theta);
 // Reduced volume chi' of saturated liquid at theta and the reduced saturation pressure betaS
 // (callers pass betaSat(theta)); NaN in zone 0.
 double chiSatLiquid(double theta, double betaS);
+double chiSatLiquid(Isotherms& isotherms, double betaS);
 
 // Reduced volume chi'' of saturated vapour at theta and betaS; NaN in zone 0.
 double chiSatVapour(double theta, double betaS);
+double chiSatVapour(Isotherms& isotherms, double betaS);
 
 // Pressure of the region equation of `code` (21, 22, 23, 31, 32 or 4) at (theta, chi) minus
 // beta.
@@ -70,7 +97,8 @@ double pressureResidual(double chi, double theta, double beta, std::int32_t code
 // Reduced volume chi of the state (theta, beta); NaN outside the formulation.
 double chiTP(double theta, double beta);
 
-// chiTP for a caller that already holds code = regionTP(theta, beta).
-double chiInRegion(double theta, double beta, std::int32_t code);
+// chiTP for a caller that already holds code = regionTP(theta, beta), on the isotherms of
+// theta and the start values of beta.
+double chiInRegion(Isotherms& isotherms, Isobar& isobar, std::int32_t code);
 
 } // namespace boilerfn

@@ -27,31 +27,40 @@ double satLiquidProperty(double t, int mode) {
     const double betaS = betaSat(theta);
     if (zone == kZone7)
         return liquidEq(theta, betaS, mode);
-    const double chiLiquid = chiSatLiquid(theta, betaS);
-    return zone == kZone6 ? denseEq(theta, chiLiquid, mode) : steamEq(theta, chiLiquid, mode);
+    Isotherms isotherms(theta);
+    const double chiLiquid = chiSatLiquid(isotherms, betaS);
+    return zone == kZone6 ? denseProperty(isotherms.dense(), chiLiquid, mode)
+                          : steamProperty(isotherms.steam(), chiLiquid, mode);
 }
 
 double satVapourProperty(double t, int mode) {
-    const double theta = reducedTemperature(t);
-    return steamEq(theta, saturatedVapourChi(theta), mode);
+    Isotherms isotherms(reducedTemperature(t));
+    const double chi = saturatedVapourChi(isotherms);
+    return steamProperty(isotherms.steam(), chi, mode);
 }
 
 } // namespace
 
 double saturatedVapourChi(double theta) {
+    Isotherms isotherms(theta);
+    return saturatedVapourChi(isotherms);
+}
+
+double saturatedVapourChi(Isotherms& isotherms) {
+    const double theta = isotherms.theta();
     const double betaS = betaSat(theta);
-    const double chi = chiSatVapour(theta, betaS);
+    const double chi = chiSatVapour(isotherms, betaS);
     if (satZone(theta) != kZone5)
         return chi;
     // Close to the critical point the isotherm of the steam equation may not reach betaS on
     // its vapour side; the secant then stops on the flat top of the isotherm or runs into the
     // liquid root. Only a root within the secant's tolerance, beyond the liquid root, counts.
-    auto f = [&](double x) { return steamEq(theta, x, kModeVolume) - betaS; };
+    auto f = [&](double x) { return steamPressure(isotherms.steam(), x) - betaS; };
     const double fx = f(chi);
-    const double towardsRoot = fx > 0.0 ? chi * (1.0 + kVapourRootTolerance)
-                                        : chi * (1.0 - kVapourRootTolerance);
+    const double towardsRoot =
+        fx > 0.0 ? chi * (1.0 + kVapourRootTolerance) : chi * (1.0 - kVapourRootTolerance);
     const bool isRoot = fx == 0.0 || f(towardsRoot) * fx <= 0.0;
-    const bool beyondLiquid = chi > chiSatLiquid(theta, betaS) * (1.0 + kVapourRootTolerance);
+    const bool beyondLiquid = chi > chiSatLiquid(isotherms, betaS) * (1.0 + kVapourRootTolerance);
     return isRoot && beyondLiquid ? chi : kUndefined;
 }
 

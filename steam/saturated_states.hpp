@@ -6,6 +6,7 @@
 #pragma once
 
 #include "boilerfn/steam.hpp"
+#include "steam/region_equations.hpp"
 
 namespace boilerfn {
 
@@ -13,5 +14,6 @@ namespace boilerfn {
 // chiSatVapour where that is a vapour root of the steam equation, kUndefined where the
 // steam equation has none (zone 0, and the last 0.01 K below 374.1165481 °C).
 double saturatedVapourChi(double theta);
+double saturatedVapourChi(Isotherms& isotherms);
 
 } // namespace boilerfn

@@ -9,29 +9,42 @@ namespace {
 
 constexpr double kCpStep = 0.01; // K
 
-// Reduced property of mode `mode` at (theta, beta) by the equation of region `code`.
-double reducedProperty(double theta, double beta, std::int32_t code, int mode) {
+// Reduced property of mode `mode` at (theta, beta) by the equation of region `code`
+// (regionTP on the same isotherms), the volume iterated on the isotherm that the property is
+// then evaluated on.
+double reducedProperty(Isotherms& isotherms, Isobar& isobar, std::int32_t code, int mode) {
     switch (code) {
     case kRegion1:
-        return liquidEq(theta, beta, mode);
+        return liquidEq(isotherms.theta(), isobar.beta(), mode);
     case kRegion21:
     case kRegion22:
-    case kRegion23:
-        return steamEq(theta, chiInRegion(theta, beta, code), mode);
+    case kRegion23: {
+        const double chi = chiInRegion(isotherms, isobar, code);
+        return steamProperty(isotherms.steam(), chi, mode);
+    }
     case kRegion31:
-    case kRegion32:
-        return denseEq(theta, chiInRegion(theta, beta, code), mode);
-    case kRegion4:
-        return hotSteamEq(theta, chiInRegion(theta, beta, code), mode);
+    case kRegion32: {
+        const double chi = chiInRegion(isotherms, isobar, code);
+        return denseProperty(isotherms.dense(), chi, mode);
+    }
+    case kRegion4: {
+        const double chi = chiInRegion(isotherms, isobar, code);
+        return hotProperty(isotherms.hot(), chi, mode);
+    }
     default:
         return kUndefined;
     }
 }
 
+// Reduced property of mode `mode` at (theta, isobar.beta()), classified by regionTP.
+double reducedPropertyAt(double theta, Isobar& isobar, int mode) {
+    Isotherms isotherms(theta);
+    return reducedProperty(isotherms, isobar, regionTP(isotherms, isobar.beta()), mode);
+}
+
 double reducedPropertyTP(double t, double p, int mode) {
-    const double theta = reducedTemperature(t);
-    const double beta = reducedPressure(p);
-    return reducedProperty(theta, beta, regionTP(theta, beta), mode);
+    Isobar isobar(reducedPressure(p));
+    return reducedPropertyAt(reducedTemperature(t), isobar, mode);
 }
 
 } // namespace
@@ -48,21 +61,28 @@ double entropyTP(double t, double p) {
     return reducedPropertyTP(t, p, kModeEntropy) * kEntropyScale;
 }
 
+// The points of the difference share the start values of their pressure.
 double cpTP(double t, double p) {
     const double theta = reducedTemperature(t);
-    const double beta = reducedPressure(p);
-    const std::int32_t code = regionTP(theta, beta);
-    const std::int32_t forwardCode = regionTP(theta + kCpStep / kCriticalTemperature, beta);
-    const double h = reducedProperty(theta, beta, code, kModeEnthalpy) * kEnthalpyScale;
-    if (code == forwardCode)
-        return (enthalpyTP(t + kCpStep, p) - h) / kCpStep;
+    Isobar isobar(reducedPressure(p));
+    Isotherms isotherms(theta);
+    const std::int32_t code = regionTP(isotherms, isobar.beta());
+    Isotherms forward(theta + kCpStep / kCriticalTemperature);
+    const std::int32_t forwardCode = regionTP(forward, isobar.beta());
+    const double h = reducedProperty(isotherms, isobar, code, kModeEnthalpy) * kEnthalpyScale;
+    if (code == forwardCode) {
+        const double hForward =
+            reducedPropertyAt(reducedTemperature(t + kCpStep), isobar, kModeEnthalpy) *
+            kEnthalpyScale;
+        return (hForward - h) / kCpStep;
+    }
     // Backward difference. Just above 0.01 °C the point below lies outside the formulation;
     // the equation of the state's own region is then evaluated there.
-    const double backTheta = reducedTemperature(t - kCpStep);
-    std::int32_t backCode = regionTP(backTheta, beta);
+    Isotherms back(reducedTemperature(t - kCpStep));
+    std::int32_t backCode = regionTP(back, isobar.beta());
     if (backCode == kRegionNone)
         backCode = code;
-    const double hBack = reducedProperty(backTheta, beta, backCode, kModeEnthalpy) * kEnthalpyScale;
+    const double hBack = reducedProperty(back, isobar, backCode, kModeEnthalpy) * kEnthalpyScale;
     return (h - hBack) / kCpStep;
 }
 

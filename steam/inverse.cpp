@@ -82,8 +82,7 @@ double volumeFrom(double p, double q, const InverseSide& side) {
         chi = liquidEq(theta, beta, kModeVolume);
     } else {
         Isotherms isotherms(theta);
-        chi = code == kPhNone ? kUndefined
-                              : chiInRegion(isotherms, isobar, regionTP(isotherms, beta));
+        chi = code == kPhNone ? kUndefined : chiTP(isotherms, isobar);
     }
     return chi * kCriticalVolume;
 }
@@ -107,7 +106,8 @@ double propertyTV(double t, double v, int mode, double scale, double (*liquid)(d
     Isotherms isotherms(theta);
     switch (const std::int32_t code = regionTV(isotherms, chi)) {
     case kTvLiquid:
-        return liquidEq(theta, liquidBeta(theta, chi), mode) * scale;
+        return liquidEq(theta, liquidBeta(theta, chi, betaSat(theta), lastSatState.chiLiq), mode) *
+               scale;
     case kTvSteam:
         return steamProperty(isotherms.steam(), chi, mode) * scale;
     case kTvDense:

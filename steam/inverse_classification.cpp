@@ -209,12 +209,18 @@ void startInterval(std::int32_t code, double q, const PropertySide& side, Residu
 // line or the isochore than the code of the classification: a liquid-like code (21, 31, 32)
 // with a steam volume (22, 23), or a steam code (22, 23) with a liquid-like volume (1, 21,
 // 31, 32). The liquid codes take no volume; above 550 °C there is no such divide.
-bool isAcrossTheDivide(std::int32_t code, double theta, double beta) {
+bool isAcrossTheDivide(std::int32_t code, double theta, Isobar& isobar) {
     const bool liquidLike = code == kPhSteam21 || code == kPhDense31 || code == kPhDense32;
     const bool steamLike = code == kPhSteam22 || code == kPhSteam23;
     if (!liquidLike && !steamLike)
         return false;
-    const std::int32_t tp = regionTP(theta, beta);
+    std::int32_t tp;
+    double chi;
+    bool hasChi;
+    if (!isobar.recall(theta, tp, chi, hasChi)) {
+        tp = regionTP(theta, isobar.beta());
+        isobar.remember(theta, tp, kUndefined, false);
+    }
     const bool tpSteamLike = tp == kRegion22 || tp == kRegion23;
     const bool tpLiquidLike =
         tp == kRegion1 || tp == kRegion21 || tp == kRegion31 || tp == kRegion32;
@@ -240,7 +246,6 @@ double solveTheta(Isobar& isobar, double q, std::int32_t code, const PropertySid
         return lastSatState.satTheta;
     if (code == kPhNone)
         return kUndefined;
-    const double beta = isobar.beta();
     auto r = [&](double theta) { return regionProperty(theta, isobar, code, side.mode) - q; };
     Probe a{}, b{};
     startInterval(code, q, side, r, a, b);
@@ -259,10 +264,10 @@ double solveTheta(Isobar& isobar, double q, std::int32_t code, const PropertySid
         return absValue(theta - lo.x) < absValue(theta - hi.x) ? lo.f : hi.f;
     };
     auto regional = [&](double theta, double f) {
-        return isAcrossTheDivide(code, theta, beta) ? nearerEnd(theta) : f;
+        return isAcrossTheDivide(code, theta, isobar) ? nearerEnd(theta) : f;
     };
     auto rRegional = [&](double theta) {
-        return isAcrossTheDivide(code, theta, beta) ? nearerEnd(theta) : r(theta);
+        return isAcrossTheDivide(code, theta, isobar) ? nearerEnd(theta) : r(theta);
     };
     const double lowest = lo.x == kThetaT ? lo.x - kThetaTolerance : lo.x;
     if (end.x >= lowest && end.x <= hi.x) {
@@ -288,11 +293,10 @@ double solveAndRecord(Isobar& isobar, double q, const PropertySide& side) {
 
 } // namespace
 
-double liquidBeta(double theta, double chi) {
+double liquidBeta(double theta, double chi, double betaS, double chiS) {
     auto f = [&](double beta) { return liquidEq(theta, beta, kModeVolume) - chi; };
-    const double xa = betaSat(theta);
-    const double xb = xa + kLiquidBetaStep;
-    return secant(f, xa, f(xa), xb, f(xb), kLiquidBetaTolerance, Tolerance::relative);
+    const double xb = betaS + kLiquidBetaStep;
+    return secant(f, betaS, chiS - chi, xb, f(xb), kLiquidBetaTolerance, Tolerance::relative);
 }
 
 double denseResidual(double theta, double chi, double beta) {
@@ -324,17 +328,16 @@ double regionProperty(double theta, Isobar& isobar, std::int32_t code, int mode)
     if (code == kPhLiquid11 || code == kPhLiquid12)
         return liquidEq(theta, beta, mode);
     Isotherms isotherms(theta);
-    const std::int32_t volumeCode = regionTP(isotherms, beta);
     switch (code) {
     case kPhSteam21:
     case kPhSteam22:
     case kPhSteam23:
-        return steamProperty(isotherms.steam(), chiInRegion(isotherms, isobar, volumeCode), mode);
+        return steamProperty(isotherms.steam(), chiTP(isotherms, isobar), mode);
     case kPhDense31:
     case kPhDense32:
-        return denseProperty(isotherms.dense(), chiInRegion(isotherms, isobar, volumeCode), mode);
+        return denseProperty(isotherms.dense(), chiTP(isotherms, isobar), mode);
     case kPhHot:
-        return hotProperty(isotherms.hot(), chiInRegion(isotherms, isobar, volumeCode), mode);
+        return hotProperty(isotherms.hot(), chiTP(isotherms, isobar), mode);
     default:
         return kUndefined;
     }
@@ -404,8 +407,8 @@ std::int32_t regionTV(Isotherms& isotherms, double chi) {
 double betaTV(double theta, double chi) {
     Isotherms isotherms(theta);
     switch (const std::int32_t code = regionTV(isotherms, chi)) {
-    case kTvLiquid:
-        return liquidBeta(theta, chi);
+    case kTvLiquid: // regionTV took the saturated liquid of zone 7 at betaSat(theta)
+        return liquidBeta(theta, chi, betaSat(theta), lastSatState.chiLiq);
     case kTvSteam:
         return steamPressure(isotherms.steam(), chi);
     case kTvDense:

@@ -115,7 +115,8 @@ std::int32_t regionTV(Isotherms& isotherms, double chi);
 double betaTV(double theta, double chi);
 
 // Reduced pressure of a compressed liquid of reduced volume chi at theta, betaTV of code 1:
-// secant on the liquid equation from the saturation pressure.
-double liquidBeta(double theta, double chi);
+// secant on the liquid equation from betaS = betaSat(theta), where the liquid's volume chiS
+// (the saturated liquid of zone 7) is known.
+double liquidBeta(double theta, double chi, double betaS, double chiS);
 
 } // namespace boilerfn

@@ -311,6 +311,28 @@ void Isobar::knowSaturatedLiquid(double chi) {
     hasSaturatedLiquid_ = true;
 }
 
+bool Isobar::recall(double theta, std::int32_t& code, double& chi, bool& hasChi) const {
+    for (int i = 0; i < keptCount_; ++i)
+        if (kept_[i].theta == theta) {
+            code = kept_[i].code;
+            chi = kept_[i].chi;
+            hasChi = kept_[i].hasChi;
+            return true;
+        }
+    return false;
+}
+
+void Isobar::remember(double theta, std::int32_t code, double chi, bool hasChi) {
+    for (int i = 0; i < keptCount_; ++i)
+        if (kept_[i].theta == theta) {
+            kept_[i] = {theta, code, chi, hasChi};
+            return;
+        }
+    kept_[nextKept_] = {theta, code, chi, hasChi};
+    nextKept_ = (nextKept_ + 1) % kKept;
+    keptCount_ = keptCount_ < kKept ? keptCount_ + 1 : kKept;
+}
+
 std::int32_t satZone(double theta) {
     if (belowFormulation(theta) || theta > kThetaMax)
         return kZoneNone;
@@ -340,7 +362,7 @@ std::int32_t regionTP(Isotherms& isotherms, double beta) {
         return beta <= kBeta31 ? kRegion31 : kRegion32;
     }
     if (theta <= kThetaB) {
-        if (steamPressure(isotherms.steam(), kChiIso) < beta)
+        if (isotherms.isochorePressure() < beta)
             return kRegion32;
         if (beta > kBeta23)
             return kRegion23;
@@ -388,14 +410,18 @@ double chiSatVapour(double theta, double betaS) {
 }
 
 double chiSatVapour(Isotherms& isotherms, double betaS) {
+    return chiSatVapourEnd(isotherms, betaS).x;
+}
+
+SecantEnd chiSatVapourEnd(Isotherms& isotherms, double betaS) {
     const double theta = isotherms.theta();
     if (satZone(theta) == kZoneNone)
-        return kUndefined;
+        return {kUndefined, kUndefined, kUndefined, kUndefined};
     const SteamIsotherm& isotherm = isotherms.steam();
     auto f = [&isotherm, betaS](double chi) { return steamPressure(isotherm, chi) - betaS; };
     const double g = chiVapourGuess(betaS, theta);
     const double xa = maxValue(g - g * 0.05, kVapourLowest);
-    return secant(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
+    return secantEnd(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
 }
 
 double pressureResidual(double chi, double theta, double beta, std::int32_t code) {
@@ -420,6 +446,21 @@ double chiTP(double theta, double beta) {
     return chiInRegion(isotherms, isobar, regionTP(isotherms, beta));
 }
 
+double chiTP(Isotherms& isotherms, Isobar& isobar) {
+    const double theta = isotherms.theta();
+    std::int32_t code;
+    double chi;
+    bool hasChi;
+    const bool known = isobar.recall(theta, code, chi, hasChi);
+    if (known && hasChi)
+        return chi;
+    if (!known)
+        code = regionTP(isotherms, isobar.beta());
+    chi = chiInRegion(isotherms, isobar, code);
+    isobar.remember(theta, code, chi, true);
+    return chi;
+}
+
 double chiInRegion(Isotherms& isotherms, Isobar& isobar, std::int32_t code) {
     const double theta = isotherms.theta();
     const double beta = isobar.beta();
@@ -429,9 +470,12 @@ double chiInRegion(Isotherms& isotherms, Isobar& isobar, std::int32_t code) {
     case kRegion21:
     case kRegion22:
     case kRegion23: {
+        // The iterations of codes 21 and 23 start on the isochore, whose pressure the
+        // classification has taken.
         const SteamIsotherm& isotherm = isotherms.steam();
-        return solveVolume(theta, isobar, code, [&isotherm, beta](double chi) {
-            return steamPressure(isotherm, chi) - beta;
+        return solveVolume(theta, isobar, code, [&isotherms, &isotherm, beta](double chi) {
+            return (chi == kChiIso ? isotherms.isochorePressure() : steamPressure(isotherm, chi)) -
+                   beta;
         });
     }
     case kRegion31:

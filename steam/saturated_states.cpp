@@ -49,14 +49,15 @@ double saturatedVapourChi(double theta) {
 double saturatedVapourChi(Isotherms& isotherms) {
     const double theta = isotherms.theta();
     const double betaS = betaSat(theta);
-    const double chi = chiSatVapour(isotherms, betaS);
+    const SecantEnd end = chiSatVapourEnd(isotherms, betaS);
+    const double chi = end.x;
     if (satZone(theta) != kZone5)
         return chi;
     // Close to the critical point the isotherm of the steam equation may not reach betaS on
     // its vapour side; the secant then stops on the flat top of the isotherm or runs into the
     // liquid root. Only a root within the secant's tolerance, beyond the liquid root, counts.
     auto f = [&](double x) { return steamPressure(isotherms.steam(), x) - betaS; };
-    const double fx = f(chi);
+    const double fx = end.fx;
     const double towardsRoot =
         fx > 0.0 ? chi * (1.0 + kVapourRootTolerance) : chi * (1.0 - kVapourRootTolerance);
     const bool isRoot = fx == 0.0 || f(towardsRoot) * fx <= 0.0;

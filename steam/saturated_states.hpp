@@ -6,7 +6,7 @@
 #pragma once
 
 #include "boilerfn/steam.hpp"
-#include "steam/region_equations.hpp"
+#include "steam/regions.hpp"
 
 namespace boilerfn {
 

@@ -97,10 +97,9 @@ double drynessFrom(double p, double q, double (*liquid)(double), double (*vapour
     return (q - qLiquid) / (vapour(ts) - qLiquid);
 }
 
-// Property (mode, scale) of the state (t, v); wet states mix the saturated values of t
-// (already in J units) by the volume fraction.
-double propertyTV(double t, double v, int mode, double scale, double (*liquid)(double),
-                  double (*vapour)(double)) {
+// Property (mode, scale) of the state (t, v); wet states mix the saturated values of t by
+// the volume fraction, on the saturated volumes that the classification found.
+double propertyTV(double t, double v, int mode, double scale) {
     const double theta = reducedTemperature(t);
     const double chi = v / kCriticalVolume;
     Isotherms isotherms(theta);
@@ -119,8 +118,9 @@ double propertyTV(double t, double v, int mode, double scale, double (*liquid)(d
             return kUndefined;
         const SaturationState& s = lastSatState;
         const double x = (chi - s.chiLiq) / (s.chiVap - s.chiLiq);
-        const double qLiquid = liquid(t);
-        return qLiquid + x * (vapour(t) - qLiquid);
+        const double qLiquid = satLiquidPropertyAt(isotherms, s.chiLiq, mode) * scale;
+        const double qVapour = steamProperty(isotherms.steam(), s.chiVap, mode) * scale;
+        return qLiquid + x * (qVapour - qLiquid);
     }
     }
 }
@@ -159,11 +159,11 @@ double pressureTV(double t, double v) {
 }
 
 double entropyTV(double t, double v) {
-    return propertyTV(t, v, kModeEntropy, kEntropyScale, satLiquidEntropy, satVapourEntropy);
+    return propertyTV(t, v, kModeEntropy, kEntropyScale);
 }
 
 double enthalpyTV(double t, double v) {
-    return propertyTV(t, v, kModeEnthalpy, kEnthalpyScale, satLiquidEnthalpy, satVapourEnthalpy);
+    return propertyTV(t, v, kModeEnthalpy, kEnthalpyScale);
 }
 
 } // namespace boilerfn

@@ -28,18 +28,29 @@ double satLiquidProperty(double t, int mode) {
     if (zone == kZone7)
         return liquidEq(theta, betaS, mode);
     Isotherms isotherms(theta);
-    const double chiLiquid = chiSatLiquid(isotherms, betaS);
-    return zone == kZone6 ? denseProperty(isotherms.dense(), chiLiquid, mode)
-                          : steamProperty(isotherms.steam(), chiLiquid, mode);
+    return satLiquidPropertyAt(isotherms, chiSatLiquid(isotherms, betaS), mode);
 }
 
 double satVapourProperty(double t, int mode) {
     Isotherms isotherms(reducedTemperature(t));
-    const double chi = saturatedVapourChi(isotherms);
-    return steamProperty(isotherms.steam(), chi, mode);
+    return steamProperty(isotherms.steam(), saturatedVapourChi(isotherms), mode);
 }
 
 } // namespace
+
+double satLiquidPropertyAt(Isotherms& isotherms, double chiLiq, int mode) {
+    const double theta = isotherms.theta();
+    switch (satZone(theta)) {
+    case kZone7:
+        return liquidEq(theta, betaSat(theta), mode);
+    case kZone6:
+        return denseProperty(isotherms.dense(), chiLiq, mode);
+    case kZone5:
+        return steamProperty(isotherms.steam(), chiLiq, mode);
+    default:
+        return kUndefined;
+    }
+}
 
 double saturatedVapourChi(double theta) {
     Isotherms isotherms(theta);

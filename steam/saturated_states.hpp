@@ -16,4 +16,10 @@ namespace boilerfn {
 double saturatedVapourChi(double theta);
 double saturatedVapourChi(Isotherms& isotherms);
 
+// Reduced property (mode 2 sigma, 3 eta) of saturated liquid at the temperature of the
+// isotherms, where its volume chiLiq = chiSatLiquid(theta, betaSat(theta)) is known (zone 7
+// takes liquidEq at the saturation pressure instead); kUndefined in zone 0. The saturated
+// vapour's is steamProperty at saturatedVapourChi.
+double satLiquidPropertyAt(Isotherms& isotherms, double chiLiq, int mode);
+
 } // namespace boilerfn

@@ -36,15 +36,16 @@ double reducedProperty(Isotherms& isotherms, Isobar& isobar, std::int32_t code, 
     }
 }
 
-// Reduced property of mode `mode` at (theta, isobar.beta()), classified by regionTP.
-double reducedPropertyAt(double theta, Isobar& isobar, int mode) {
-    Isotherms isotherms(theta);
+// Reduced property of mode `mode` at (isotherms.theta(), isobar.beta()), classified by
+// regionTP.
+double reducedPropertyAt(Isotherms& isotherms, Isobar& isobar, int mode) {
     return reducedProperty(isotherms, isobar, regionTP(isotherms, isobar.beta()), mode);
 }
 
 double reducedPropertyTP(double t, double p, int mode) {
+    Isotherms isotherms(reducedTemperature(t));
     Isobar isobar(reducedPressure(p));
-    return reducedPropertyAt(reducedTemperature(t), isobar, mode);
+    return reducedPropertyAt(isotherms, isobar, mode);
 }
 
 } // namespace
@@ -71,9 +72,12 @@ double cpTP(double t, double p) {
     const std::int32_t forwardCode = regionTP(forward, isobar.beta());
     const double h = reducedProperty(isotherms, isobar, code, kModeEnthalpy) * kEnthalpyScale;
     if (code == forwardCode) {
-        const double hForward =
-            reducedPropertyAt(reducedTemperature(t + kCpStep), isobar, kModeEnthalpy) *
-            kEnthalpyScale;
+        // The forward point is t + 0.01 °C reduced, which may round apart from the reduced
+        // temperature of the region test.
+        const double forwardTheta = reducedTemperature(t + kCpStep);
+        Isotherms forwardPoint(forwardTheta);
+        Isotherms& at = forwardTheta == forward.theta() ? forward : forwardPoint;
+        const double hForward = reducedPropertyAt(at, isobar, kModeEnthalpy) * kEnthalpyScale;
         return (hForward - h) / kCpStep;
     }
     // Backward difference. Just above 0.01 °C the point below lies outside the formulation;

@@ -14,10 +14,13 @@ constexpr double kKilojoulePerJoule = 0.001;
 
 // Share of the flue gas Vg that a component's volume makes up, the volume computed first;
 // no share without flue gas.
+double shareOf(double v, double vg) {
+    return vg == 0.0 ? kUndefined : v / vg;
+}
+
 template <double (*volume)(double, const double*)> double shareOf(double f, const double* fuel) {
     const double v = volume(f, fuel);
-    const double vg = fluegasVolume(f, fuel);
-    return vg == 0.0 ? kUndefined : v / vg;
+    return shareOf(v, fluegasVolume(f, fuel));
 }
 
 // Ash carried off with the flue gas per kilogram of fuel, kg/kg.
@@ -26,6 +29,26 @@ double carriedAsh(const double* fuel) {
 }
 
 } // namespace
+
+FluegasComposition fluegasComposition(double f, const double* fuel) {
+    FluegasComposition gas{};
+    gas.kind = fuelKind(fuel);
+    gas.o2 = fluegasO2Volume(f, fuel);
+    gas.n2 = fluegasN2Volume(f, fuel);
+    gas.co2 = fluegasCO2Volume(f, fuel);
+    gas.so2 = fluegasSO2Volume(f, fuel);
+    gas.h2o = fluegasH2OVolume(f, fuel);
+    gas.total = fluegasVolume(f, fuel);
+    if (gas.kind == FuelKind::solid) {
+        gas.carriedAsh = carriedAsh(fuel);
+        gas.ashConcentration = fluegasAshConcentration(f, fuel);
+    }
+    return gas;
+}
+
+double fluegasShare(double volume, const FluegasComposition& gas) {
+    return shareOf(volume, gas.total);
+}
 
 double fluegasO2Volume(double f, const double* fuel) {
     return theoreticalAir(fuel) * (kAirO2 * (f - 1.0));
@@ -60,15 +83,22 @@ double fluegasAshConcentration(double f, const double* fuel) {
 // VCO2 has VSO2 = 0). The sum runs from the oxygen term to the ash term, which only a solid
 // fuel has.
 double fluegasHeatCapacity(double tg, double f, const double* fuel) {
-    const double vO2 = fluegasO2Volume(f, fuel);
-    const double vN2 = fluegasN2Volume(f, fuel);
-    const double vCO2 = fluegasSO2Volume(f, fuel) + fluegasCO2Volume(f, fuel);
-    const double vH2O = fluegasH2OVolume(f, fuel);
-    const double gasHeat =
-        meanCpO2(tg) * vO2 + meanCpN2(tg) * vN2 + meanCpCO2(tg) * vCO2 + meanCpH2O(tg) * vH2O;
-    return byKind(
-        fuel, [&] { return kKilojoulePerJoule * (gasHeat + meanCpAsh(tg) * carriedAsh(fuel)); },
-        [&] { return kKilojoulePerJoule * gasHeat; });
+    return fluegasHeatCapacityOf(tg, fluegasComposition(f, fuel));
+}
+
+double fluegasHeatCapacityOf(double tg, const FluegasComposition& gas) {
+    const double vCO2 = gas.so2 + gas.co2;
+    const double gasHeat = meanCpO2(tg) * gas.o2 + meanCpN2(tg) * gas.n2 + meanCpCO2(tg) * vCO2 +
+                           meanCpH2O(tg) * gas.h2o;
+    switch (gas.kind) {
+    case FuelKind::solid:
+        return kKilojoulePerJoule * (gasHeat + meanCpAsh(tg) * gas.carriedAsh);
+    case FuelKind::gas:
+    case FuelKind::gasWithWater:
+        return kKilojoulePerJoule * gasHeat;
+    default:
+        return kUndefined;
+    }
 }
 
 double fluegasEnthalpy(double tg, double f, const double* fuel) {

@@ -34,6 +34,26 @@ FuelKind fuelKind(const double* fuel);
 // Ash of a solid fuel as a mass fraction, kg/kg (element 2 whatever the kind).
 double fuelAshFraction(const double* fuel);
 
+// What the flue gas of one unit of fuel at the excess-air ratio f is made of, independent of
+// its temperature: the volumes of the model (NaN where the kind has no formula) and, for a
+// solid fuel, the ash it carries off. Worked out once by a routine that needs several of
+// them or evaluates the flue gas at many temperatures; each value is the one the routine of
+// its name gives.
+struct FluegasComposition {
+    FuelKind kind;
+    double o2, n2, co2, so2, h2o; // fluegasO2Volume .. fluegasSO2Volume
+    double total;                 // fluegasVolume
+    double carriedAsh;            // ash per unit of fuel, kg (solid fuel; else 0)
+    double ashConcentration;      // fluegasAshConcentration (solid fuel; else 0)
+};
+FluegasComposition fluegasComposition(double f, const double* fuel);
+
+// A component's volume as a share of the total flue gas; NaN without flue gas.
+double fluegasShare(double volume, const FluegasComposition& gas);
+
+// fluegasHeatCapacity(tg, f, fuel) of the composition at (f, fuel).
+double fluegasHeatCapacityOf(double tg, const FluegasComposition& gas);
+
 namespace host {
 
 // Description of the user function rCO2, which the two editions store differently.

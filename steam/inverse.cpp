@@ -87,14 +87,19 @@ double volumeFrom(double p, double q, const InverseSide& side) {
     return chi * kCriticalVolume;
 }
 
-// Dryness q relative to the saturated values of the saturation temperature of p; not
-// clamped, so liquid gives x < 0 and superheated steam x > 1.
-double drynessFrom(double p, double q, double (*liquid)(double), double (*vapour)(double)) {
+// Dryness q relative to the saturated values (mode, scale) of the saturation temperature of
+// p, found on the isotherms of that temperature; not clamped, so liquid gives x < 0 and
+// superheated steam x > 1.
+double drynessFrom(double p, double q, int mode, double scale, Isotherms& saturated) {
     if (p >= kNoSaturationPressure)
         return kNoDryness;
-    const double ts = satTemperature(p);
-    const double qLiquid = liquid(ts);
-    return (q - qLiquid) / (vapour(ts) - qLiquid);
+    const double qLiquid = satLiquidPropertyOn(saturated, mode) * scale;
+    return (q - qLiquid) / (satVapourPropertyOn(saturated, mode) * scale - qLiquid);
+}
+
+double drynessFrom(double p, double q, int mode, double scale) {
+    Isotherms saturated(saturationIsothermTheta(p));
+    return drynessFrom(p, q, mode, scale, saturated);
 }
 
 // Property (mode, scale) of the state (t, v); wet states mix the saturated values of t by
@@ -137,7 +142,7 @@ double volumePS(double p, double s) {
     return volumeFrom(p, s, kFromEntropy);
 }
 double drynessPS(double p, double s) {
-    return drynessFrom(p, s, satLiquidEntropy, satVapourEntropy);
+    return drynessFrom(p, s, kModeEntropy, kEntropyScale);
 }
 
 double temperaturePH(double p, double h) {
@@ -150,7 +155,15 @@ double volumePH(double p, double h) {
     return volumeFrom(p, h, kFromEnthalpy);
 }
 double drynessPH(double p, double h) {
-    return drynessFrom(p, h, satLiquidEnthalpy, satVapourEnthalpy);
+    return drynessFrom(p, h, kModeEnthalpy, kEnthalpyScale);
+}
+
+double saturatedDrynessPH(double p, double h, Isotherms& saturated) {
+    return drynessFrom(p, h, kModeEnthalpy, kEnthalpyScale, saturated);
+}
+
+double saturationIsothermTheta(double p) {
+    return reducedTemperature(satTemperature(p));
 }
 
 double pressureTV(double t, double v) {

@@ -5,3 +5,15 @@
 #pragma once
 
 #include "boilerfn/steam.hpp"
+#include "steam/regions.hpp"
+
+namespace boilerfn {
+
+// Reduced temperature of satTemperature(p), at which drynessPH takes the saturated states.
+double saturationIsothermTheta(double p);
+
+// drynessPH with the saturated states found on `saturated`, the isotherms of
+// saturationIsothermTheta(p), which keep them for the caller.
+double saturatedDrynessPH(double p, double h, Isotherms& saturated);
+
+} // namespace boilerfn

@@ -391,17 +391,27 @@ double chiSatLiquid(double theta, double betaS) {
 }
 
 double chiSatLiquid(Isotherms& isotherms, double betaS) {
+    Isotherms::KeptVolume& kept = isotherms.satLiquid;
+    if (kept.known && kept.betaS == betaS)
+        return kept.chi;
     const double theta = isotherms.theta();
+    double chi;
     switch (satZone(theta)) {
     case kZone7:
-        return liquidEq(theta, betaS, kModeVolume);
+        chi = liquidEq(theta, betaS, kModeVolume);
+        break;
     case kZone6:
-        return chiSatLiquidZone6(isotherms, betaS);
+        chi = chiSatLiquidZone6(isotherms, betaS);
+        break;
     case kZone5:
-        return chiSatLiquidZone5(isotherms, betaS);
+        chi = chiSatLiquidZone5(isotherms, betaS);
+        break;
     default:
-        return kUndefined;
+        chi = kUndefined;
+        break;
     }
+    kept = {true, betaS, chi};
+    return chi;
 }
 
 double chiSatVapour(double theta, double betaS) {

@@ -63,6 +63,15 @@ class Isotherms {
     // classification and the volume iteration both take.
     double isochorePressure();
 
+    // A saturated volume found at this temperature, kept for its further uses.
+    struct KeptVolume {
+        bool known = false;
+        double betaS = 0.0; // the saturation pressure it was found for
+        double chi = 0.0;
+    };
+    KeptVolume satLiquid; // chiSatLiquid
+    KeptVolume satVapour; // saturatedVapourChi
+
   private:
     double theta_;
     bool hasSteam_ = false;

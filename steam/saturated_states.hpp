@@ -16,6 +16,14 @@ namespace boilerfn {
 double saturatedVapourChi(double theta);
 double saturatedVapourChi(Isotherms& isotherms);
 
+// The saturated states at the temperature of the isotherms, their volumes found on them and
+// kept there for further uses: the reduced property (mode 2 sigma, 3 eta) of saturated liquid
+// and vapour (the routines behind satLiquidEnthalpy .. satVapourEntropy before scaling), and
+// the reduced saturated-liquid volume chiSatLiquid(theta, betaSat(theta)).
+double satLiquidPropertyOn(Isotherms& isotherms, int mode);
+double satVapourPropertyOn(Isotherms& isotherms, int mode);
+double satLiquidChiOn(Isotherms& isotherms);
+
 // Reduced property (mode 2 sigma, 3 eta) of saturated liquid at the temperature of the
 // isotherms, where its volume chiLiq = chiSatLiquid(theta, betaSat(theta)) is known (zone 7
 // takes liquidEq at the saturation pressure instead); kUndefined in zone 0. The saturated

@@ -4,6 +4,7 @@
 
 #include "numeric/numeric.hpp"
 #include "steam/inverse.hpp"
+#include "steam/region_equations.hpp"
 #include "steam/regions.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
@@ -133,12 +134,19 @@ double viscosityTP(double t, double p) {
     return viscosityTV(t, volumeTP(t, p));
 }
 
+// The saturated volumes of the two viscosities are those the dryness found where t is the
+// saturation temperature of p (a wet state).
 double viscosityPH(double p, double h) {
     const double t = temperaturePH(p, h);
-    const double x = drynessPH(p, h);
-    if (x >= 0.0 && x <= 1.0)
-        return (1.0 - x) * satLiquidViscosity(t) + x * satVapourViscosity(t);
-    return viscosityTP(t, p); // single phase, also the -999 marker above 22.12 MPa
+    Isotherms saturated(saturationIsothermTheta(p));
+    const double x = saturatedDrynessPH(p, h, saturated);
+    if (!(x >= 0.0 && x <= 1.0))
+        return viscosityTP(t, p); // single phase, also the -999 marker above 22.12 MPa
+    Isotherms own(reducedTemperature(t));
+    Isotherms& at = own.theta() == saturated.theta() ? saturated : own;
+    const double liquid = viscosityTV(t, satLiquidChiOn(at) * kCriticalVolume);     // Visc1Sat
+    const double vapour = viscosityTV(t, saturatedVapourChi(at) * kCriticalVolume); // Visc2Sat
+    return (1.0 - x) * liquid + x * vapour;
 }
 
 // The density step goes up from the saturated liquid and down from the saturated vapour, so

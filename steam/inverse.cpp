@@ -167,7 +167,12 @@ double saturationIsothermTheta(double p) {
 }
 
 double pressureTV(double t, double v) {
-    const double beta = betaTV(reducedTemperature(t), v / kCriticalVolume);
+    Isotherms isotherms(reducedTemperature(t));
+    return pressureOn(isotherms, v);
+}
+
+double pressureOn(Isotherms& isotherms, double v) {
+    const double beta = betaTV(isotherms, v / kCriticalVolume);
     return beta * kCriticalPressure / kPascalPerMegapascal;
 }
 

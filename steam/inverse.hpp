@@ -16,4 +16,7 @@ double saturationIsothermTheta(double p);
 // saturationIsothermTheta(p), which keep them for the caller.
 double saturatedDrynessPH(double p, double h, Isotherms& saturated);
 
+// pressureTV(t, v) on the isotherms of t's reduced temperature.
+double pressureOn(Isotherms& isotherms, double v);
+
 } // namespace boilerfn

@@ -406,6 +406,11 @@ std::int32_t regionTV(Isotherms& isotherms, double chi) {
 
 double betaTV(double theta, double chi) {
     Isotherms isotherms(theta);
+    return betaTV(isotherms, chi);
+}
+
+double betaTV(Isotherms& isotherms, double chi) {
+    const double theta = isotherms.theta();
     switch (const std::int32_t code = regionTV(isotherms, chi)) {
     case kTvLiquid: // regionTV took the saturated liquid of zone 7 at betaSat(theta)
         return liquidBeta(theta, chi, betaSat(theta), lastSatState.chiLiq);

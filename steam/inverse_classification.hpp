@@ -113,6 +113,7 @@ std::int32_t regionTV(Isotherms& isotherms, double chi);
 // Reduced pressure of the state (theta, chi); the saturation pressure of theta for a wet
 // state, kUndefined outside the formulation.
 double betaTV(double theta, double chi);
+double betaTV(Isotherms& isotherms, double chi);
 
 // Reduced pressure of a compressed liquid of reduced volume chi at theta, betaTV of code 1:
 // secant on the liquid equation from betaS = betaSat(theta), where the liquid's volume chiS

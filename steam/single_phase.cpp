@@ -51,7 +51,13 @@ double reducedPropertyTP(double t, double p, int mode) {
 } // namespace
 
 double volumeTP(double t, double p) {
-    return chiTP(reducedTemperature(t), reducedPressure(p)) * kCriticalVolume;
+    Isotherms isotherms(reducedTemperature(t));
+    return volumeOn(isotherms, p);
+}
+
+double volumeOn(Isotherms& isotherms, double p) {
+    Isobar isobar(reducedPressure(p));
+    return chiTP(isotherms, isobar) * kCriticalVolume;
 }
 
 double enthalpyTP(double t, double p) {

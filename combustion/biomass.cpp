@@ -4,6 +4,7 @@
 
 #include "combustion/fuel_row.hpp"
 #include "gas/specific_heat.hpp"
+#include "numeric/numeric.hpp"
 
 namespace boilerfn {
 namespace {
@@ -19,7 +20,6 @@ constexpr double kHeatingValueCO = 10120.0;           // kJ/kg
 constexpr double kHeatingValueH2 = 119000.0;          // kJ/kg
 constexpr double kHeatingValueC = 33810.0;            // kJ/kg
 constexpr double kLatentHeatWater = 2500.0;           // kJ/kg
-constexpr double kKilojoulePerJoule = 0.001;
 
 // Oxygen demand of the species x, kmol O2 per kg fuel.
 double oxygenDemand(const double* x) {

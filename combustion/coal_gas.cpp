@@ -2,6 +2,7 @@
 
 #include "combustion/fuel_row.hpp"
 #include "gas/specific_heat.hpp"
+#include "numeric/numeric.hpp"
 
 namespace boilerfn {
 namespace {
@@ -9,7 +10,6 @@ namespace {
 constexpr double kOxygenInAir = 0.21;     // m³ O2 per m³ dry air
 constexpr double kNitrogenInAir = 0.79;   // m³ N2 per m³ dry air
 constexpr double kMoistureOfAir = 0.0161; // m³ water vapour carried by 1 m³ dry air
-constexpr double kKilojoulePerJoule = 0.001;
 
 // Fills out with the four volumes of a fuel whose theoretical air is v0 and whose own
 // contributions (water, carbon oxides, nitrogen) are given; the air moisture term is

@@ -4,13 +4,13 @@
 
 #include "combustion/fuel_vector.hpp"
 #include "gas/specific_heat.hpp"
+#include "numeric/numeric.hpp"
 
 namespace boilerfn {
 namespace {
 
 // Mass of the moist combustion air per normal cubic metre of dry air, kg/m³.
 constexpr double kAirMass = 1.306;
-constexpr double kKilojoulePerJoule = 0.001;
 
 // Share of the flue gas Vg that a component's volume makes up, the volume computed first;
 // no share without flue gas.

@@ -10,7 +10,6 @@ namespace boilerfn {
 namespace {
 
 constexpr double kStefanBoltzmann = 5.67e-08; // W/(m²·K⁴)
-constexpr double kJoulePerKilojoule = 1000.0;
 constexpr double kAdiabaticStart = 1200.0;    // °C
 constexpr double kTemperatureTolerance = 0.1; // K
 

@@ -4,6 +4,7 @@
 
 #include "hydraulics/friction.hpp"
 #include "hydraulics/two_phase.hpp"
+#include "numeric/numeric.hpp"
 #include "steam/inverse.hpp"
 #include "steam/regions.hpp"
 #include "steam/saturated_states.hpp"
@@ -17,8 +18,6 @@ namespace {
 constexpr double kGravity = 9.80665;     // m/s²
 constexpr double kPi = 3.1415927;        // as the panel formulas round it
 constexpr double kTubeRoughness = 8e-05; // m, of every evaporator tube
-constexpr double kJoulePerKilojoule = 1000.0;
-constexpr double kKilojoulePerJoule = 0.001;
 constexpr double kMegapascalPerPascal = 1e-06;
 
 struct Liquid {

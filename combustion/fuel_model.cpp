@@ -12,12 +12,10 @@ namespace {
 // Mass of the moist combustion air per normal cubic metre of dry air, kg/m³.
 constexpr double kAirMass = 1.306;
 
-// Share of the flue gas Vg that a component's volume makes up, the volume computed first;
-// no share without flue gas.
+// Share of the flue gas Vg that a component's volume makes up, the volume computed first.
 template <double (*volume)(double, const double*)> double shareOf(double f, const double* fuel) {
     const double v = volume(f, fuel);
-    const double vg = fluegasVolume(f, fuel);
-    return vg == 0.0 ? kUndefined : v / vg;
+    return fluegasShare(v, fluegasVolume(f, fuel));
 }
 
 // Ash carried off with the flue gas per kilogram of fuel, kg/kg.
@@ -26,6 +24,10 @@ double carriedAsh(const double* fuel) {
 }
 
 } // namespace
+
+double fluegasShare(double volume, double total) {
+    return total == 0.0 ? kUndefined : volume / total;
+}
 
 double fluegasO2Volume(double f, const double* fuel) {
     return theoreticalAir(fuel) * (kAirO2 * (f - 1.0));
@@ -56,19 +58,25 @@ double fluegasAshConcentration(double f, const double* fuel) {
            (theoreticalAir(fuel) * (kAirMass * f) + (1.0 - fuelAshFraction(fuel)));
 }
 
+FluegasVolumes fluegasVolumes(double f, const double* fuel) {
+    return {fluegasO2Volume(f, fuel), fluegasN2Volume(f, fuel), fluegasCO2Volume(f, fuel),
+            fluegasH2OVolume(f, fuel), fluegasSO2Volume(f, fuel)};
+}
+
 // Sulphur dioxide takes the specific heat of carbon dioxide (a model that counts it within
 // VCO2 has VSO2 = 0). The sum runs from the oxygen term to the ash term, which only a solid
 // fuel has.
-double fluegasHeatCapacity(double tg, double f, const double* fuel) {
-    const double vO2 = fluegasO2Volume(f, fuel);
-    const double vN2 = fluegasN2Volume(f, fuel);
-    const double vCO2 = fluegasSO2Volume(f, fuel) + fluegasCO2Volume(f, fuel);
-    const double vH2O = fluegasH2OVolume(f, fuel);
+double fluegasHeatCapacityOf(const FluegasVolumes& v, double tg, const double* fuel) {
+    const double vCO2 = v.so2 + v.co2;
     const double gasHeat =
-        meanCpO2(tg) * vO2 + meanCpN2(tg) * vN2 + meanCpCO2(tg) * vCO2 + meanCpH2O(tg) * vH2O;
+        meanCpO2(tg) * v.o2 + meanCpN2(tg) * v.n2 + meanCpCO2(tg) * vCO2 + meanCpH2O(tg) * v.h2o;
     return byKind(
         fuel, [&] { return kKilojoulePerJoule * (gasHeat + meanCpAsh(tg) * carriedAsh(fuel)); },
         [&] { return kKilojoulePerJoule * gasHeat; });
+}
+
+double fluegasHeatCapacity(double tg, double f, const double* fuel) {
+    return fluegasHeatCapacityOf(fluegasVolumes(f, fuel), tg, fuel);
 }
 
 double fluegasEnthalpy(double tg, double f, const double* fuel) {

@@ -34,6 +34,25 @@ FuelKind fuelKind(const double* fuel);
 // Ash of a solid fuel as a mass fraction, kg/kg (element 2 whatever the kind).
 double fuelAshFraction(const double* fuel);
 
+// Share volume / total of a flue-gas component in the flue gas; NaN without flue gas
+// (total = 0).
+double fluegasShare(double volume, double total);
+
+// The component volumes of the flue gas of one unit of fuel at one excess-air ratio, each
+// formed once by the edition's model, m³/kg or m³/m³.
+struct FluegasVolumes {
+    double o2;
+    double n2;
+    double co2;
+    double h2o;
+    double so2;
+};
+FluegasVolumes fluegasVolumes(double f, const double* fuel);
+
+// fluegasHeatCapacity at tg of the flue gas with these volumes, for a caller that needs it at
+// many temperatures.
+double fluegasHeatCapacityOf(const FluegasVolumes& volumes, double tg, const double* fuel);
+
 namespace host {
 
 // Description of the user function rCO2, which the two editions store differently.

@@ -27,9 +27,10 @@ double airHeaterCoefficient(double tair, double tg, double fair, double f, doubl
     const double gasShare = nGas / (nGas + nAir + kSealingSectors);
     const double airShare = nAir / (nGas + nAir + kSealingSectors);
 
-    const double gasVelocity = fluegasVolume(f, fuel) * B * (tg + kNormalTemperature) /
-                               (FL * gasShare * kNormalTemperature);
-    const GasProperties gas = fluegasProperties(tg, fluegasH2OFraction(f, fuel));
+    const double vg = fluegasVolume(f, fuel);
+    const double gasVelocity =
+        vg * B * (tg + kNormalTemperature) / (FL * gasShare * kNormalTemperature);
+    const GasProperties gas = fluegasProperties(tg, fluegasShare(fluegasH2OVolume(f, fuel), vg));
     const double gasRe = gasVelocity * deff / gas.viscosity;
     const double gasAlpha =
         elementCoefficient(gasShare, A, gas.conductivity, gasRe, gas.prandtl, deff);

@@ -34,9 +34,11 @@ double adiabaticTemperature(double f, double Q, const double* fuel) {
     // for a coal of 56 % carbon at f = 1.18): a larger Q has no solution at all, and the plain
     // iteration then wanders for ever. The bracketed search works on the balance itself,
     // which is continuous where Q / Cg(t) is not (Cg changes sign far above that maximum).
-    return settledFixedPoint([&](double t) { return Q / fluegasHeatCapacity(t, f, fuel); },
-                             [&](double t) { return t * fluegasHeatCapacity(t, f, fuel) - Q; },
-                             kAdiabaticStart, kTemperatureTolerance);
+    const FluegasVolumes volumes = fluegasVolumes(f, fuel);
+    auto capacity = [&](double t) { return fluegasHeatCapacityOf(volumes, t, fuel); };
+    return settledFixedPoint([&](double t) { return Q / capacity(t); },
+                             [&](double t) { return t * capacity(t) - Q; }, kAdiabaticStart,
+                             kTemperatureTolerance);
 }
 
 double furnaceExitTemperature(double tg, double f, double Q, double Bo, double Fkp, double s,

@@ -21,8 +21,9 @@ double gasEmissivity(double tg, double f, double s, const double* fuel) {
     if (kind == FuelKind::undefined)
         return kUndefined;
     const double t = tg + kRadiationKelvinOffset;
-    const double rH2O = fluegasH2OFraction(f, fuel);
-    const double rTriatomic = fluegasCO2Fraction(f, fuel) + rH2O;
+    const double vg = fluegasVolume(f, fuel);
+    const double rH2O = fluegasShare(fluegasH2OVolume(f, fuel), vg);
+    const double rTriatomic = fluegasShare(fluegasCO2Volume(f, fuel), vg) + rH2O;
     const double gasAbsorption =
         ((0.78 + 1.6 * rH2O) / std::sqrt(kGasPressure * rTriatomic * s) - 0.1) *
         (1.0 - 0.00037 * t) * rTriatomic;

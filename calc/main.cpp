@@ -2,7 +2,7 @@
 // calculation host would call them.
 //   boilerfn 'pSat(100)'         one expression
 //   boilerfn examples/boiler.bfw a worksheet file, one assignment or expression per line
-//   boilerfn - | boilerfn        a worksheet on standard input
+//   boilerfn - < my.bfw          a worksheet on standard input
 //   boilerfn --list              the catalogue as registered
 #include <cstdio>
 #include <cstdlib>

@@ -30,10 +30,11 @@ double furnaceBalanceStep(double t, double ta, double f, double Q, double Bo, do
 
 double adiabaticTemperature(double f, double Q, const double* fuel) {
     // The heat balance t * Cg(t) = Q, solved as t = Q / Cg(t). The mean heat capacity of the
-    // fits falls above about 2200 °C, so t * Cg(t) has a maximum (near 3150 °C, 34900 kJ/kg
-    // for a coal of 56 % carbon at f = 1.18): a larger Q has no solution at all, and the plain
-    // iteration then wanders for ever. The bracketed search works on the balance itself,
-    // which is continuous where Q / Cg(t) is not (Cg changes sign far above that maximum).
+    // fits falls above about 2200 °C, so t * Cg(t) has a maximum (near 3150 °C, about
+    // 34 940 kJ/kg for a coal of 56 % carbon at f = 1.18): a larger Q has no solution at all,
+    // and the plain iteration then wanders for ever. The bracketed search works on the balance
+    // itself, which is continuous where Q / Cg(t) is not (Cg changes sign far above that
+    // maximum). The flue gas's volumes do not depend on t: they are formed once.
     const FluegasVolumes volumes = fluegasVolumes(f, fuel);
     auto capacity = [&](double t) { return fluegasHeatCapacityOf(volumes, t, fuel); };
     return settledFixedPoint([&](double t) { return Q / capacity(t); },

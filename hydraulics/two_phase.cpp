@@ -31,7 +31,7 @@ double surfaceTension(double t) {
     return 0.2358 * std::pow(tau, 1.256) * (1.0 - 0.625 * tau);
 }
 
-// VDI void fraction in the separated-flow regime c < y < 500, after the
+// VDI void fraction in the separated-flow regime c < y <= 500, after the
 // Lockhart-Martinelli parameter X_tt.
 double vdiSeparatedVoidFraction(double eps, double x, const SaturatedPhases& s) {
     const double viscosityRatio = s.muLiquid / s.muVapour;

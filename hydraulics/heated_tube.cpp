@@ -33,9 +33,9 @@ struct Liquid {
 // disagreement.
 Liquid singlePhaseWater(double t, double p) {
     const std::int32_t code = regionTP(reducedTemperature(t), reducedPressure(p));
-    if (code == kRegion22 || code == kRegion23)
-        return {1.0 / satLiquidVolume(t), satLiquidViscosity(t)};
-    return {1.0 / volumeTP(t, p), viscosityTP(t, p)};
+    const bool onVapourSide = code == kRegion22 || code == kRegion23;
+    const double v = onVapourSide ? satLiquidVolume(t) : volumeTP(t, p);
+    return {1.0 / v, viscosityTV(t, v)};
 }
 
 // Mean velocity in m/s of the flow Dw in kg/s of density rho through n tubes of diameter d.

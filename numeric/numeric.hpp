@@ -1,6 +1,6 @@
 // Numeric helpers shared by every field of the library: bounds and integer powers formed
 // exactly as the formulations store them, the one secant iteration that the solvers use, the
-// safeguarded solvers of the mends, and the factors between kJ and J.
+// safeguarded solvers that finish where an iteration fails, and the factors between kJ and J.
 #pragma once
 
 #include <cmath>

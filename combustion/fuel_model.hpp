@@ -7,8 +7,9 @@
 // fuel and gas without water vapour). Each model defines fuelKind and fuelAshFraction below
 // and theoreticalAir and the volumes of N2, CO2, H2O and SO2 and the total (fluegasVolume);
 // the routines whose form both models share (the O2 volume, the fractions, the ash
-// concentration, heat capacity and enthalpy) are defined once, in combustion/fuel_model.cpp,
-// on top of the edition's own routines.
+// concentration, heat capacity and enthalpy, and the helpers below that let a caller form the
+// volumes once) are defined once, in combustion/fuel_model.cpp, on top of the edition's own
+// routines.
 //
 // The fuel vector is the one of the public header: element 0 the number of components n as a
 // double (truncated toward zero), then the components. n = 8 is a solid fuel, n = 11 a fuel

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Markdown table of a benchmark run (Google Benchmark JSON, medians of repetitions).
 
-Usage: bench/table.py run.json [earlier.json]
+Usage: bench/table.py run.json [run2.json ...] [--before earlier.json ...]
 
 Columns: ns per call, region-equation evaluations per call, ns per evaluation, the time
-scaled to a 2.7 GHz clock and the target at that clock (and, given an earlier run, its time
-scaled the same way and its evaluations). The clock of a run is taken from its reference
-kernel: 1000 dependent multiplications, 3 cycles each on the CPUs measured here.
+scaled to a 2.7 GHz clock and the target at that clock (and, given earlier runs, their time
+scaled the same way and their evaluations). The clock of a run is taken from its reference
+kernel: 1000 dependent multiplications, 3 cycles each on the CPUs measured here. Of several
+runs, each benchmark shows its least median (the run least disturbed by the other work of
+the machine), scaled by the fastest clock of all the runs given.
 """
 import json
 import re
@@ -76,15 +78,31 @@ def medians(path):
     return runs
 
 
+def combined(paths):
+    """Per benchmark the least median over the runs, (ns, evals); and the runs' fastest clock."""
+    best = {}
+    fastest = 0.0
+    for path in paths:
+        run = medians(path)
+        ghz = REFERENCE_CYCLES / run[REFERENCE][0]
+        print(f"{path}: reference kernel {run[REFERENCE][0]:.0f} ns, about {ghz:.2f} GHz")
+        fastest = max(fastest, ghz)
+        for name, (ns, evals) in run.items():
+            if name not in best or ns < best[name][0]:
+                best[name] = (ns, evals)
+    return best, fastest
+
+
 def main():
-    after = medians(sys.argv[1])
-    before = medians(sys.argv[2]) if len(sys.argv) > 2 else None
-    scale = {}
-    for label, run in (("this run", after), ("before", before)):
-        if run:
-            ghz = REFERENCE_CYCLES / run[REFERENCE][0]
-            scale[label] = ghz / REFERENCE_GHZ
-            print(f"{label}: reference kernel {run[REFERENCE][0]:.0f} ns, about {ghz:.2f} GHz")
+    args = sys.argv[1:]
+    split = args.index("--before") if "--before" in args else len(args)
+    after, ghz = combined(args[:split])
+    before = None
+    if split < len(args):
+        before, beforeGhz = combined(args[split + 1:])
+        ghz = max(ghz, beforeGhz)
+    scale = ghz / REFERENCE_GHZ
+    print(f"times scaled to 2.7 GHz from {ghz:.2f} GHz, the fastest clock of the runs")
     head = "| call / states | "
     head += "before: ns at 2.7 GHz | evals | " if before else ""
     head += "ns | evals | ns/eval | ns at 2.7 GHz | target at 2.7 GHz |"
@@ -98,10 +116,10 @@ def main():
         row = f"| {name} | "
         if before:
             b = before.get(name)
-            row += f"{b[0] * scale['before']:.0f} | {b[1]:.1f} | " if b else "– | – | "
+            row += f"{b[0] * scale:.0f} | {b[1]:.1f} | " if b else "– | – | "
         per = f"{ns / evals:.0f}" if evals else "–"
         goal = target(name)
-        scaled = ns * scale["this run"]
+        scaled = ns * scale
         mark = "" if goal is None else (" ✓" if scaled <= goal else " ✗")
         row += f"{ns:.0f} | {evals:.1f} | {per} | {scaled:.0f}{mark} | "
         row += f"{goal:.0f} |" if goal else "– |"

@@ -2,7 +2,7 @@
 // calculation host would call them.
 //   boilerfn 'pSat(100)'         one expression
 //   boilerfn examples/boiler.bfw a worksheet file, one assignment or expression per line
-//   boilerfn - | boilerfn        a worksheet on standard input
+//   boilerfn - < my.bfw          a worksheet on standard input
 //   boilerfn --list              the catalogue as registered
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kDefaultDigits = 10;
+constexpr int kMaxDigits = 17; // enough to print every double exactly
 
 const char kUsage[] =
     "usage: boilerfn [--legacy] [--digits N] [EXPRESSION | FILE | -]\n"
@@ -53,7 +54,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
         } else if (std::strcmp(a, "--digits") == 0 && i + 1 < argc) {
             char* end = nullptr;
             const long n = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || n < 1 || n > 17)
+            if (*end != '\0' || n < 1 || n > kMaxDigits)
                 return false;
             options.digits = static_cast<int>(n);
         } else if (options.input == nullptr && (a[0] != '-' || a[1] == '\0')) {

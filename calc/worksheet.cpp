@@ -18,6 +18,14 @@ struct ParseError {
     Failure failure;
 };
 
+// Characters that start a name, and those that may follow in it.
+bool isNameStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool isNamePart(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
 // Host records for one argument of a call.
 struct HostArgument {
     ComplexScalar scalar{};
@@ -156,7 +164,7 @@ class Parser {
         const char c = text_[pos_];
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.')
             return number();
-        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_')
+        if (isNameStart(c))
             return nameOrCall();
         if (accept('(')) {
             enter();
@@ -182,8 +190,7 @@ class Parser {
 
     std::string name() {
         const std::size_t start = pos_;
-        while (pos_ < text_.size() &&
-               (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
+        while (pos_ < text_.size() && isNamePart(text_[pos_]))
             ++pos_;
         return text_.substr(start, pos_ - start);
     }
@@ -319,10 +326,10 @@ std::string trimmed(const std::string& s) {
 }
 
 bool isName(const std::string& s) {
-    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_'))
+    if (s.empty() || !isNameStart(s[0]))
         return false;
     for (char c : s)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_'))
+        if (!isNamePart(c))
             return false;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "combustion/fuel_row.hpp"
 #include "gas/specific_heat.hpp"
+#include "numeric/numeric.hpp"
 
 namespace boilerfn {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr double kMolarVolume = 22.4; // normal m³ per kmol
 constexpr double kMolarMassH2O = 18.0, kMolarMassCO = 28.0, kMolarMassH2 = 2.0;
 constexpr double kMolarMassC = 12.0;                  // kg/kmol
-constexpr double kAirPerOxygen = 107.184;             // m³ of air per kmol of oxygen demand
+constexpr double kAirPerOxygen = 107.184;             // m³ of air per kmol O2, 22.4 · 4.785
 constexpr double kNitrogenPerOxygen = 3.785;          // kmol N2 supplied with 1 kmol O2
 constexpr double kCpLiquidWater = 4182.0;             // J/(kg·K)
 constexpr double kLiquidBelowMeanTemperature = 100.0; // °C, mean of tg and 20 °C
@@ -19,7 +20,6 @@ constexpr double kHeatingValueCO = 10120.0;           // kJ/kg
 constexpr double kHeatingValueH2 = 119000.0;          // kJ/kg
 constexpr double kHeatingValueC = 33810.0;            // kJ/kg
 constexpr double kLatentHeatWater = 2500.0;           // kJ/kg
-constexpr double kKilojoulePerJoule = 0.001;
 
 // Oxygen demand of the species x, kmol O2 per kg fuel.
 double oxygenDemand(const double* x) {
@@ -33,6 +33,32 @@ void burn(double& amount, double& product, double& oxygen) {
     amount -= b;
     oxygen -= 0.5 * b;
     product += b;
+}
+
+// The products of biomassProducts from the fuel's species x.
+void productsOfSpecies(double* out, const double* x, double r, double f) {
+    // A NaN conversion or air ratio leaves the products undefined (the limit below and the
+    // oxygen comparisons would otherwise turn it into complete conversion or combustion).
+    if (std::isnan(r) || std::isnan(f)) {
+        fillUndefined(out, kProductCount);
+        return;
+    }
+    const double R = r < 1.0 ? r : 1.0;
+    double h2o = R * x[kSpeciesH2O], co2 = R * x[kSpeciesCO2], co = R * x[kSpeciesCO];
+    double h2 = R * x[kSpeciesH2], charCarbon = R * x[kSpeciesChar];
+    double o2 = oxygenDemand(x) * f;
+    const double n2 = o2 * kNitrogenPerOxygen; // from the full supply
+    burn(h2, h2o, o2);
+    burn(co, co2, o2);
+    burn(charCarbon, co, o2); // char to CO, which the last step burns with the rest
+    burn(co, co2, o2);
+    out[kProductH2O] = kMolarVolume * h2o;
+    out[kProductCO2] = kMolarVolume * co2;
+    out[kProductCO] = kMolarVolume * co;
+    out[kProductH2] = kMolarVolume * h2;
+    out[kProductO2] = kMolarVolume * o2;
+    out[kProductN2] = kMolarVolume * n2;
+    out[kProductChar] = kMolarMassC * charCarbon;
 }
 
 } // namespace
@@ -63,30 +89,9 @@ double biomassAirDemand(const double* fuel) {
 }
 
 void biomassProducts(double* out, const double* fuel, double r, double f) {
-    // A NaN conversion or air ratio leaves the products undefined (the limit below and the
-    // oxygen comparisons would otherwise turn it into complete conversion or combustion).
-    if (std::isnan(r) || std::isnan(f)) {
-        fillUndefined(out, kProductCount);
-        return;
-    }
-    const double R = r < 1.0 ? r : 1.0;
     double x[kSpeciesCount];
     biomassSpecies(x, fuel);
-    double h2o = R * x[kSpeciesH2O], co2 = R * x[kSpeciesCO2], co = R * x[kSpeciesCO];
-    double h2 = R * x[kSpeciesH2], charCarbon = R * x[kSpeciesChar];
-    double o2 = oxygenDemand(x) * f;
-    const double n2 = o2 * kNitrogenPerOxygen; // from the full supply
-    burn(h2, h2o, o2);
-    burn(co, co2, o2);
-    burn(charCarbon, co, o2); // char to CO, which the last step burns with the rest
-    burn(co, co2, o2);
-    out[kProductH2O] = kMolarVolume * h2o;
-    out[kProductCO2] = kMolarVolume * co2;
-    out[kProductCO] = kMolarVolume * co;
-    out[kProductH2] = kMolarVolume * h2;
-    out[kProductO2] = kMolarVolume * o2;
-    out[kProductN2] = kMolarVolume * n2;
-    out[kProductChar] = kMolarMassC * charCarbon;
+    productsOfSpecies(out, x, r, f);
 }
 
 double biomassProductVolume(const double* fuel, double r, double f) {
@@ -119,13 +124,13 @@ double biomassProductEnthalpy(const double* fuel, double tg, double r, double f)
 }
 
 double biomassHeatingValue(const double* fuel, double r, double f) {
+    double x[kSpeciesCount];
+    biomassSpecies(x, fuel);
     double p[kProductCount];
-    biomassProducts(p, fuel, r, f);
+    productsOfSpecies(p, x, r, f);
     const double products = (p[kProductCO] * kMolarMassCO / kMolarVolume) * kHeatingValueCO +
                             (p[kProductH2] * kMolarMassH2 / kMolarVolume) * kHeatingValueH2 +
                             p[kProductChar] * kHeatingValueC;
-    double x[kSpeciesCount];
-    biomassSpecies(x, fuel);
     const double fuelValue = (x[kSpeciesCO] * kMolarMassCO) * kHeatingValueCO +
                              (x[kSpeciesH2] * kMolarMassH2) * kHeatingValueH2 +
                              (x[kSpeciesChar] * kMolarMassC) * kHeatingValueC -

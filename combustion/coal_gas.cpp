@@ -1,15 +1,12 @@
 #include "combustion/coal_gas.hpp"
 
 #include "combustion/fuel_row.hpp"
+#include "combustion/fuel_vector.hpp"
 #include "gas/specific_heat.hpp"
+#include "numeric/numeric.hpp"
 
 namespace boilerfn {
 namespace {
-
-constexpr double kOxygenInAir = 0.21;     // m³ O2 per m³ dry air
-constexpr double kNitrogenInAir = 0.79;   // m³ N2 per m³ dry air
-constexpr double kMoistureOfAir = 0.0161; // m³ water vapour carried by 1 m³ dry air
-constexpr double kKilojoulePerJoule = 0.001;
 
 // Fills out with the four volumes of a fuel whose theoretical air is v0 and whose own
 // contributions (water, carbon oxides, nitrogen) are given; the air moisture term is
@@ -18,8 +15,8 @@ void fillFluegas(double* out, double water, double airMoisture, double carbonOxi
                  double f, double nitrogen) {
     out[kFluegasH2O] = water + airMoisture * v0;
     out[kFluegasCO2] = carbonOxides;
-    out[kFluegasO2] = kOxygenInAir * (f - 1.0) * v0;
-    out[kFluegasN2] = kNitrogenInAir * f * v0 + nitrogen;
+    out[kFluegasO2] = kAirO2 * (f - 1.0) * v0;
+    out[kFluegasN2] = kAirN2 * f * v0 + nitrogen;
 }
 
 double sumOfVolumes(const double* v) {
@@ -39,10 +36,7 @@ double componentHeat(const double* v, double tg) {
 double coalAirDemand(const double* fuel) {
     if (!isCompleteRow(fuel, kCoalColumns))
         return kUndefined;
-    const double C = fuel[kCoalCarbon], H = fuel[kCoalHydrogen], O = fuel[kCoalOxygen];
-    const double S = fuel[kCoalSulphur];
-    // 0.375·S is the sulphur counted as carbon of the same oxygen demand (12/32).
-    return 8.89 * (0.375 * S + C) + 26.5 * H - 3.33 * O;
+    return sulphurAsCarbonAirDemand(fuel);
 }
 
 void coalFluegas(double* out, const double* fuel, double f) {
@@ -52,10 +46,10 @@ void coalFluegas(double* out, const double* fuel, double f) {
     }
     const double W = fuel[kCoalMoisture], C = fuel[kCoalCarbon], H = fuel[kCoalHydrogen];
     const double S = fuel[kCoalSulphur], N = fuel[kCoalNitrogen];
-    const double v0 = coalAirDemand(fuel);
+    const double v0 = sulphurAsCarbonAirDemand(fuel);
     // Air moisture grows with the air supplied: 0.0161·f per m³ of theoretical air.
-    fillFluegas(out, 11.1 * H + 1.24 * W, kMoistureOfAir * f, 1.866 * (0.375 * S + C), v0, f,
-                0.8 * N);
+    fillFluegas(out, 11.1 * H + 1.24 * W, kAirMoisture * f,
+                kCO2PerCarbon * (kCarbonPerSulphur * S + C), v0, f, 0.8 * N);
 }
 
 double coalFluegasVolume(const double* fuel, double f) {
@@ -78,10 +72,7 @@ double coalFluegasEnthalpy(const double* fuel, double tg, double f) {
 double fuelGasAirDemand(const double* fuel) {
     if (!isCompleteRow(fuel, kFuelGasColumns))
         return kUndefined;
-    // 4.76 m³ of air per m³ of oxygen; the bracket is the oxygen demand of the constituents.
-    return 4.76 * (0.5 * fuel[kGasCO] + 0.5 * fuel[kGasH2] + 2.0 * fuel[kGasCH4] +
-                   3.0 * fuel[kGasC2H4] + 3.5 * fuel[kGasC2H6] + 4.5 * fuel[kGasC3H6] +
-                   5.0 * fuel[kGasC3H8] + 6.5 * fuel[kGasC4H10] - fuel[kGasO2]);
+    return kAirPerOxygenVolume * gasOxygenDemand(fuel);
 }
 
 void fuelGasFluegas(double* out, const double* fuel, double f) {
@@ -89,14 +80,9 @@ void fuelGasFluegas(double* out, const double* fuel, double f) {
         fillUndefined(out, kFluegasColumns);
         return;
     }
-    const double water = fuel[kGasH2] + 2.0 * fuel[kGasCH4] + 2.0 * fuel[kGasC2H4] +
-                         3.0 * fuel[kGasC2H6] + 3.0 * fuel[kGasC3H6] + 4.0 * fuel[kGasC3H8] +
-                         5.0 * fuel[kGasC4H10];
-    const double carbonOxides = fuel[kGasCO] + fuel[kGasCO2] + fuel[kGasCH4] +
-                                2.0 * fuel[kGasC2H4] + 2.0 * fuel[kGasC2H6] + 3.0 * fuel[kGasC3H6] +
-                                3.0 * fuel[kGasC3H8] + 4.0 * fuel[kGasC4H10];
     // Air moisture of the theoretical air only, whatever f.
-    fillFluegas(out, water, kMoistureOfAir, carbonOxides, fuelGasAirDemand(fuel), f, fuel[kGasN2]);
+    fillFluegas(out, gasHydrogenWater(fuel), kAirMoisture, gasCarbonDioxide(fuel),
+                fuelGasAirDemand(fuel), f, fuel[kGasN2]);
 }
 
 double fuelGasFluegasVolume(const double* fuel, double f) {

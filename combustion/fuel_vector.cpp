@@ -17,22 +17,25 @@ FuelKind countedKind(const double* fuel) {
     return FuelKind::undefined;
 }
 
-double gasOxygenDemand(const double* fuel) {
-    using namespace gasFuel;
-    return 0.5 * fuel[CO] + 0.5 * fuel[H2] + 2.0 * fuel[CH4] + 3.0 * fuel[C2H4] + 3.5 * fuel[C2H6] +
-           4.5 * fuel[C3H6] + 5.0 * fuel[C3H8] + 6.5 * fuel[C4H10] - fuel[O2];
+double sulphurAsCarbonAirDemand(const double* coal) {
+    return 8.89 * (kCarbonPerSulphur * coal[kCoalSulphur] + coal[kCoalCarbon]) +
+           26.5 * coal[kCoalHydrogen] - 3.33 * coal[kCoalOxygen];
 }
 
-double gasCarbonDioxide(const double* fuel) {
-    using namespace gasFuel;
-    return fuel[CO] + fuel[CO2] + fuel[CH4] + 2.0 * fuel[C2H4] + 2.0 * fuel[C2H6] +
-           3.0 * fuel[C3H6] + 3.0 * fuel[C3H8] + 4.0 * fuel[C4H10];
+double gasOxygenDemand(const double* gas) {
+    return 0.5 * gas[kGasCO] + 0.5 * gas[kGasH2] + 2.0 * gas[kGasCH4] + 3.0 * gas[kGasC2H4] +
+           3.5 * gas[kGasC2H6] + 4.5 * gas[kGasC3H6] + 5.0 * gas[kGasC3H8] + 6.5 * gas[kGasC4H10] -
+           gas[kGasO2];
 }
 
-double gasHydrogenWater(const double* fuel) {
-    using namespace gasFuel;
-    return fuel[H2] + 2.0 * fuel[CH4] + 2.0 * fuel[C2H4] + 3.0 * fuel[C2H6] + 3.0 * fuel[C3H6] +
-           4.0 * fuel[C3H8] + 5.0 * fuel[C4H10];
+double gasCarbonDioxide(const double* gas) {
+    return gas[kGasCO] + gas[kGasCO2] + gas[kGasCH4] + 2.0 * gas[kGasC2H4] + 2.0 * gas[kGasC2H6] +
+           3.0 * gas[kGasC3H6] + 3.0 * gas[kGasC3H8] + 4.0 * gas[kGasC4H10];
+}
+
+double gasHydrogenWater(const double* gas) {
+    return gas[kGasH2] + 2.0 * gas[kGasCH4] + 2.0 * gas[kGasC2H4] + 3.0 * gas[kGasC2H6] +
+           3.0 * gas[kGasC3H6] + 4.0 * gas[kGasC3H8] + 5.0 * gas[kGasC4H10];
 }
 
 double gasFluegasVolume(double f, double v0, double vCO2, double vN2, double vH2O) {

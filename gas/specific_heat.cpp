@@ -1,6 +1,7 @@
 #include "gas/specific_heat.hpp"
 
 #include "gas/polynomial.hpp"
+#include "numeric/numeric.hpp"
 #include "steam/saturation.hpp"
 
 namespace boilerfn {
@@ -26,7 +27,6 @@ constexpr double kAshPolynomial[6] = {
     -7.1330819e-18, -2.0249676e-14, 1.7199313e-10, -2.6438212e-07, 0.00017788785, 0.17661723,
 };
 constexpr double kJoulePerKilocalorie = 4187.0;
-constexpr double kKilojoulePerJoule = 0.001;
 
 // Specific heat per normal cubic metre, J/(m³·K), at t [°C].
 double perNormalCubicMetre(const GasCubic& gas, double t) {

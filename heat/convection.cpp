@@ -92,10 +92,11 @@ double alphaConvGasInTube(double tg, double vel, double r, double dw) {
 }
 
 double alphaConvWater(double t, double p, double vel, double dw) {
-    const double mu = viscosityTP(t, p);
+    const double v = volumeTP(t, p);
+    const double mu = viscosityTV(t, v); // viscosityTP(t, p), on the volume already found
     const double lambda = conductivityTP(t, p);
     const double pr = cpTP(t, p) * mu / lambda;
-    const double re = vel * dw / (volumeTP(t, p) * mu);
+    const double re = vel * dw / (v * mu);
     return tubeFlowCoefficient(lambda, dw, re, pr);
 }
 

@@ -120,7 +120,7 @@ struct Adapter<routine, RowResult<columns>, Args...> {
     static std::int32_t call(void* result, HostArgument<Args>... args) {
         auto* out = static_cast<ComplexArray*>(result);
         if (entryPoints.arrayAllocate(out, 1, columns, 1, 0) == 0)
-            return kSaturationPressureRange;
+            return kResultArrayRefused;
         double row[columns];
         routine(row, typename Args::Value(args)...);
         for (std::uint32_t c = 0; c < columns && c < out->cols; ++c)

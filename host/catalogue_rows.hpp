@@ -42,8 +42,4 @@ inline constexpr Range kPressure{0.0006112, 100.0, kPressureRange};
 // A fuel vector of layout A, as the fuel-composition functions read it.
 using Fuel = CountedFuel<kFuelCapacity>;
 
-// Unit factors between the adapters' kJ and the routines' J.
-inline constexpr double kJoulePerKilojoule = 1000.0;
-inline constexpr double kKilojoulePerJoule = 0.001;
-
 } // namespace boilerfn::host

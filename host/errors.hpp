@@ -11,7 +11,8 @@ inline constexpr std::int32_t kErrorCount = 15;
 enum ErrorCode : std::int32_t {
     kSuccess = 0,
     kSaturationTemperatureRange = 1, // 0.01 to 374.12 °C
-    kSaturationPressureRange = 2,    // 0.0006112 to 22.115 MPa; also a refused result array
+    kSaturationPressureRange = 2,    // 0.0006112 to 22.115 MPa
+    kResultArrayRefused = 2,         // the host allocated no result array (same code)
     kTemperatureRange = 3,           // 0.01 to 800 °C
     kPressureRange = 4,              // 0.0006112 to 100 MPa
     kRatioBelowOne = 11,             // cross flow with R <= 1 needs P <= 1

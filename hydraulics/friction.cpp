@@ -55,6 +55,13 @@ double bracketedColebrookLambda(double Re, double d, double eps) {
     return bracketedRoot(residual, lo, fLo, hi, fHi, kBracketWidth * hi);
 }
 
+// λ/d for the mass flux G of saturated water at its saturation temperature t, of specific
+// volume v: Re with satLiquidViscosity(t), formed on v.
+double saturatedWaterFriction(double G, double d, double eps, double t, double v) {
+    const double Re = G * d / viscosityTV(t, v);
+    return colebrookLambda(Re, d, eps) / d;
+}
+
 } // namespace
 
 double colebrookResidual(double lambda, double Re, double d, double eps) {
@@ -78,13 +85,14 @@ double frictionPerLength(double w, double d, double eps, double rho, double visc
 }
 
 double frictionPerLengthG(double G, double d, double eps, double p) {
-    const double Re = G * d / satLiquidViscosity(satTemperature(p));
-    return colebrookLambda(Re, d, eps) / d;
+    const double t = satTemperature(p);
+    return saturatedWaterFriction(G, d, eps, t, satLiquidVolume(t));
 }
 
 double frictionPerLengthW(double w, double d, double eps, double p) {
-    const double G = w / satLiquidVolume(satTemperature(p));
-    return frictionPerLengthG(G, d, eps, p);
+    const double t = satTemperature(p);
+    const double v = satLiquidVolume(t);
+    return saturatedWaterFriction(w / v, d, eps, t, v);
 }
 
 double churchillFriction(double Re, double d, double eps) {

@@ -4,6 +4,7 @@
 
 #include "hydraulics/friction.hpp"
 #include "hydraulics/two_phase.hpp"
+#include "numeric/numeric.hpp"
 #include "steam/inverse.hpp"
 #include "steam/regions.hpp"
 #include "steam/saturated_states.hpp"
@@ -17,8 +18,6 @@ namespace {
 constexpr double kGravity = 9.80665;     // m/s²
 constexpr double kPi = 3.1415927;        // as the panel formulas round it
 constexpr double kTubeRoughness = 8e-05; // m, of every evaporator tube
-constexpr double kJoulePerKilojoule = 1000.0;
-constexpr double kKilojoulePerJoule = 0.001;
 constexpr double kMegapascalPerPascal = 1e-06;
 
 struct Liquid {
@@ -34,9 +33,9 @@ struct Liquid {
 // disagreement.
 Liquid singlePhaseWater(double t, double p) {
     const std::int32_t code = regionTP(reducedTemperature(t), reducedPressure(p));
-    if (code == kRegion22 || code == kRegion23)
-        return {1.0 / satLiquidVolume(t), satLiquidViscosity(t)};
-    return {1.0 / volumeTP(t, p), viscosityTP(t, p)};
+    const bool onVapourSide = code == kRegion22 || code == kRegion23;
+    const double v = onVapourSide ? satLiquidVolume(t) : volumeTP(t, p);
+    return {1.0 / v, viscosityTV(t, v)};
 }
 
 // Mean velocity in m/s of the flow Dw in kg/s of density rho through n tubes of diameter d.

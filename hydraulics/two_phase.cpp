@@ -31,7 +31,7 @@ double surfaceTension(double t) {
     return 0.2358 * std::pow(tau, 1.256) * (1.0 - 0.625 * tau);
 }
 
-// VDI void fraction in the separated-flow regime c < y < 500, after the
+// VDI void fraction in the separated-flow regime c < y <= 500, after the
 // Lockhart-Martinelli parameter X_tt.
 double vdiSeparatedVoidFraction(double eps, double x, const SaturatedPhases& s) {
     const double viscosityRatio = s.muLiquid / s.muVapour;
@@ -53,10 +53,13 @@ VdiFlowPattern vdiFlowPattern(double G, double d, double x, const SaturatedPhase
     return {X, 1.0 / X, 12.0 * rootFr / (1.0 + rootFr / 7.0)};
 }
 
+// The viscosities are those of satLiquidViscosity and satVapourViscosity, on the volumes
+// already found.
 SaturatedPhases saturatedPhases(double p) {
     const double t = satTemperature(p);
-    return {t, 1.0 / satLiquidVolume(t), 1.0 / satVapourVolume(t), satLiquidViscosity(t),
-            satVapourViscosity(t)};
+    const double vLiquid = satLiquidVolume(t);
+    const double vVapour = satVapourVolume(t);
+    return {t, 1.0 / vLiquid, 1.0 / vVapour, viscosityTV(t, vLiquid), viscosityTV(t, vVapour)};
 }
 
 double volumetricFractionAt(double x, const SaturatedPhases& s) {

@@ -19,9 +19,9 @@ struct SaturatedPhases {
     double muVapour;  // μ″, Pa·s
 };
 
-// Quantities that select the regime of the VDI correlations: the Froude number Fr of the
-// vapour flow, X = (1 - x) ρ″ / (x ρ′), y = 1/X and the regime bound
-// c = 12 √Fr / (1 + √Fr / 7).
+// Quantities that select the regime of the VDI correlations: X = (1 - x) ρ″ / (x ρ′), y = 1/X
+// and the regime bound c = 12 √Fr / (1 + √Fr / 7), Fr = (G x)² / (ρ′ ρ″ 9.81 d) the Froude
+// number of the vapour flow.
 struct VdiFlowPattern {
     double X;
     double y;

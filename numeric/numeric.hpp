@@ -1,5 +1,6 @@
 // Numeric helpers shared by every field of the library: bounds and integer powers formed
-// exactly as the formulations store them, and the one secant iteration that the solvers use.
+// exactly as the formulations store them, the one secant iteration that the solvers use, the
+// safeguarded solvers that finish where an iteration fails, and the factors between kJ and J.
 #pragma once
 
 #include <cmath>
@@ -14,6 +15,11 @@ inline constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 // Upper bound on the steps of any iteration. The tested states need a few dozen; a loop that
 // reaches the cap has not converged and its caller reports kUndefined.
 inline constexpr int kIterationCap = 1000;
+
+// Unit factors between kJ (the user functions, the combustion and heat-exchange routines) and
+// J (the water and steam routines, the specific heats of gases).
+inline constexpr double kJoulePerKilojoule = 1000.0;
+inline constexpr double kKilojoulePerJoule = 0.001;
 
 // x when 0 <= x, else -x (so NaN stays NaN with its sign flipped).
 constexpr double absValue(double x) {

@@ -9,11 +9,11 @@
 namespace boilerfn {
 
 // Reducing constants of volume, enthalpy and entropy (pressure and temperature in
-// saturation.hpp): v = chi * 0.00317 m3/kg, h = eta * pc * vc, s = sigma * pc * vc / Tc.
-inline constexpr double kCriticalVolume = 0.00317;          // m3/kg
+// saturation.hpp): v = chi * 0.00317 m³/kg, h = eta * pc * vc, s = sigma * pc * vc / Tc.
+inline constexpr double kCriticalVolume = 0.00317;          // m³/kg
 inline constexpr double kEnthalpyScale = 70120.40000000001; // J/kg
-inline constexpr double kEntropyScale = 108.32751429012825; // J/(kg K)
-// Ideal-gas factor K = R Tc / (pc vc) of the chi-based equations, R = 461.51 J/(kg K).
+inline constexpr double kEntropyScale = 108.32751429012825; // J/(kg·K)
+// Ideal-gas factor K = R Tc / (pc vc) of the chi-based equations, R = 461.51 J/(kg·K).
 inline constexpr double kGasFactor = 4.260321147626082;
 
 // Mode selector of the region equations; any other mode gives NaN.

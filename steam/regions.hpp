@@ -22,7 +22,7 @@ inline constexpr double kBetaT = 2.763067809e-05;      // saturation pressure at
 inline constexpr double kBetaMax = 4.520795660036167;  // 100 MPa, highest
 inline constexpr double kBeta31 = 0.9671049999;        // bound between regions 31 and 32
 inline constexpr double kBeta23 = 0.9997542667269439;  // lower bound of region 23
-inline constexpr double kChiIso = 0.7336218912772358;  // reference isochore, 0.43 g/cm3
+inline constexpr double kChiIso = 0.7336218912772358;  // reference isochore, 0.43 g/cm³
 
 // Lowest admitted reduced temperature: 0.01 °C as callers compute it,
 // (0.01 + 273.15) / 647.3, rounds two steps below kThetaT and is admitted too.

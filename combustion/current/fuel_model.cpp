@@ -12,14 +12,8 @@ using namespace solidFuel;
 
 // Water vapour of a gas's hydrogen, and its own moisture where it carries some.
 double gasWater(const double* fuel) {
-    const double water = gasHydrogenWater(fuel);
+    const double water = gasHydrogenWater(componentsOf(fuel));
     return fuelKind(fuel) == FuelKind::gasWithWater ? water + fuel[gasFuel::H2O] : water;
-}
-
-// Air demand of a solid fuel with its sulphur counted as carbon, as the total flue gas
-// forms it (8.89·0.375 for sulphur where the theoretical air has 3.334).
-double solidAirDemandSulphurAsCarbon(const double* fuel) {
-    return 8.89 * (kCarbonPerSulphur * fuel[S] + fuel[C]) + 26.5 * fuel[H] - 3.33 * fuel[O];
 }
 
 } // namespace
@@ -35,7 +29,7 @@ double fuelAshFraction(const double* fuel) {
 double theoreticalAir(const double* fuel) {
     return byKind(
         fuel, [&] { return 8.89 * fuel[C] + 3.334 * fuel[S] + 26.5 * fuel[H] - 3.33 * fuel[O]; },
-        [&] { return 4.76 * gasOxygenDemand(fuel); });
+        [&] { return kAirPerOxygenVolume * gasOxygenDemand(componentsOf(fuel)); });
 }
 
 double fluegasN2Volume(double f, const double* fuel) {
@@ -46,7 +40,8 @@ double fluegasN2Volume(double f, const double* fuel) {
 
 double fluegasCO2Volume(double, const double* fuel) {
     return byKind(
-        fuel, [&] { return kCO2PerCarbon * fuel[C]; }, [&] { return gasCarbonDioxide(fuel); });
+        fuel, [&] { return kCO2PerCarbon * fuel[C]; },
+        [&] { return gasCarbonDioxide(componentsOf(fuel)); });
 }
 
 double fluegasH2OVolume(double f, const double* fuel) {
@@ -67,7 +62,10 @@ double fluegasVolume(double f, const double* fuel) {
     return byKind(
         fuel,
         [&] {
-            return solidFluegasVolume(f, solidAirDemandSulphurAsCarbon(fuel), 0.8 * fuel[N],
+            // The total forms its own air demand: 8.89·0.375 for sulphur where the theoretical
+            // air has 3.334.
+            return solidFluegasVolume(f, sulphurAsCarbonAirDemand(componentsOf(fuel)),
+                                      0.8 * fuel[N],
                                       kCO2PerCarbon * (kCarbonPerSulphur * fuel[S] + fuel[C]),
                                       11.1 * fuel[H], 1.24 * fuel[W]);
         },

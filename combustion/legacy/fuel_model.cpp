@@ -32,7 +32,7 @@ double theoreticalAir(const double* fuel) {
             return 0.0889 * (kCarbonPerSulphur * fuel[S] + fuel[C]) + 0.265 * fuel[H] -
                    0.0333 * fuel[O];
         },
-        [&] { return 0.0476 * gasOxygenDemand(fuel); });
+        [&] { return 0.0476 * gasOxygenDemand(componentsOf(fuel)); });
 }
 
 double fluegasN2Volume(double f, const double* fuel) {
@@ -46,7 +46,7 @@ double fluegasCO2Volume(double, const double* fuel) {
     return byKind(
         fuel,
         [&] { return ((kCarbonPerSulphur * fuel[S] + fuel[C]) * kPerPercent) * kCO2PerCarbon; },
-        [&] { return kPerPercent * gasCarbonDioxide(fuel); });
+        [&] { return kPerPercent * gasCarbonDioxide(componentsOf(fuel)); });
 }
 
 double fluegasH2OVolume(double f, const double* fuel) {
@@ -55,7 +55,10 @@ double fluegasH2OVolume(double f, const double* fuel) {
         [&] {
             return theoreticalAir(fuel) * (kAirMoisture * f) + (0.111 * fuel[H] + 0.0124 * fuel[W]);
         },
-        [&] { return kAirMoisture * theoreticalAir(fuel) + kPerPercent * gasHydrogenWater(fuel); });
+        [&] {
+            return kAirMoisture * theoreticalAir(fuel) +
+                   kPerPercent * gasHydrogenWater(componentsOf(fuel));
+        });
 }
 
 // No separate sulphur dioxide: this model counts it within VCO2.
@@ -76,7 +79,7 @@ double fluegasVolume(double f, const double* fuel) {
         [&] {
             return gasFluegasVolume(f, theoreticalAir(fuel), fluegasCO2Volume(f, fuel),
                                     kPerPercent * fuel[gasFuel::N2],
-                                    kPerPercent * gasHydrogenWater(fuel));
+                                    kPerPercent * gasHydrogenWater(componentsOf(fuel)));
         });
 }
 

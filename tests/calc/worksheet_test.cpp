@@ -97,9 +97,10 @@ namespace {
 // Random and truncated worksheet text: every line ends in a value or in a failure whose column
 // lies on the line, and nothing crashes (the sanitizer build runs this too).
 TEST(WorksheetUnderHostileInput, RandomAndTruncatedLinesFailCleanly) {
-    const std::string pieces[] = {"pSat", "tSat", "(", ")", "[", "]", ",", ";", ":=", "+",
-                                  "-",    "*",    "/", "^", "1", "1e308", "1e999", ".", "e",
-                                  " ",    "x",    "#", "\t", "0.01", "374.12", "\x01", "\xff"};
+    const std::string pieces[] = {"pSat", "tSat",  "(",     ")",      "[",    "]",   ",",
+                                  ";",    ":=",    "+",     "-",      "*",    "/",   "^",
+                                  "1",    "1e308", "1e999", ".",      "e",    " ",   "x",
+                                  "#",    "\t",    "0.01",  "374.12", "\x01", "\xff"};
     std::mt19937 random(7);
     Worksheet sheet;
     sheet.evaluate("x := 2");

@@ -16,9 +16,9 @@ struct StateCase {
     double t;
     double p;
     double h;  // kJ/kg
-    double v;  // m3/kg
-    double s;  // kJ/(kg K)
-    double cp; // kJ/(kg K)
+    double v;  // m³/kg
+    double s;  // kJ/(kg·K)
+    double cp; // kJ/(kg·K)
 };
 
 // Compressed liquid, steam, dense fluid (code 32) and hot steam.
@@ -108,7 +108,7 @@ TEST(CpTP, LiquidAtTheTriplePointCorner) {
             liquidEq(reducedTemperature(t - 0.01), reducedPressure(p), kModeEnthalpy) *
             kEnthalpyScale;
         EXPECT_EQ(cpTP(t, p), (enthalpyTP(t, p) - below) / 0.01) << t;
-        EXPECT_NEAR(cpTP(t, p), cpTP(t, 0.1), 10.0) << t; // J/(kg K), as the liquid at 0.1 MPa
+        EXPECT_NEAR(cpTP(t, p), cpTP(t, 0.1), 10.0) << t; // J/(kg·K), as the liquid at 0.1 MPa
     }
 }
 

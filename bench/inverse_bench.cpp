@@ -1,45 +1,92 @@
-// ns per call of the inverse routines behind t_ph, t_ps, h_ps and p_tv, one benchmark per
-// state, the states taken from every region of the (p, h), (p, s) and (t, v)
-// classifications.
-#include <benchmark/benchmark.h>
-
+// ns per call of the inverse routines behind t_ph, s_ph, t_ps, h_ps and p_tv, for states
+// cycled within each region of the (p, h) and (p, s) classifications, and one state of each
+// region of the (t, v) classification.
 #include <string>
 
+#include "bench/bench_support.hpp"
+#include "bench/states.hpp"
 #include "steam/inverse.hpp"
+#include "steam/inverse_classification.hpp"
+#include "steam/region_equations.hpp"
+#include "steam/saturated_states.hpp"
 #include "steam/single_phase.hpp"
 
-namespace boilerfn {
+namespace boilerfn::bench {
 namespace {
 
-// Single-phase states (t in °C, p in MPa) of each (p, h) and (p, s) region, and the region.
-struct TpState {
-    double t, p;
-    const char* region;
+// States of one (p, h) and (p, s) region: single-phase states given by (t, p), wet states
+// by their pressure at dryness 0.5 (t unused).
+struct InverseGroup {
+    const char* name;
+    std::int32_t code; // of both regionPH and regionPS
+    bool wet;
+    TpState states[kGroupSize];
 };
 
-constexpr TpState kTpStates[] = {
-    {100,     1, "11"},
-    {200,    16, "12"},
-    {373, 21.85, "21"},
-    {300,     1, "22"},
-    {400,    25, "23"},
-    {345,    20, "31"},
-    {360,  21.9, "32"},
-    {600,    10,  "4"},
-    {700,    50,  "4"},
+constexpr InverseGroup kInverseGroups[] = {
+    {"region 11",
+     kPhLiquid11, false,
+     {{20, 0.1}, {100, 1}, {150, 2}, {250, 5}, {300, 10}, {200, 14}}                                   },
+    {"region 12",
+     kPhLiquid12, false,
+     {{200, 16}, {20, 100}, {100, 50}, {300, 30}, {50, 20}, {330, 25}}                                 },
+    {"region 21",
+     kPhSteam21, false,
+     {{371.5, 21.44}, {372, 21.6}, {372.5, 21.75}, {373, 21.85}, {373.5, 22.05}, {374, 22.11}}         },
+    {"region 22",
+     kPhSteam22, false,
+     {{300, 1}, {400, 10}, {100, 0.01}, {540, 13.5}, {200, 1}, {400, 22.05}}                           },
+    {"region 23",
+     kPhSteam23, false,
+     {{400, 25}, {450, 30}, {376, 22.5}, {500, 40}, {380, 23}, {420, 28}}                              },
+    {"region 31",
+     kPhDense31, false,
+     {{345, 20}, {360, 20}, {350, 19}, {365, 20.5}, {341, 16}, {370, 21.3}}                            },
+    {"region 32",
+     kPhDense32, false,
+     {{360, 21.9}, {360, 25}, {373, 22}, {400, 50}, {500, 100}, {345, 40}}                             },
+    { "region 4",
+     kPhHot, false,
+     {{600, 10}, {700, 50}, {800, 100}, {560, 1}, {650, 30}, {750, 0.1}}                               },
+    {    "wet 7", kPhWet7,  true,               {{0, 0.01}, {0, 0.1}, {0, 1}, {0, 5}, {0, 10}, {0, 14}}},
+    {    "wet 6", kPhWet6,  true,                {{0, 15}, {0, 16}, {0, 17}, {0, 18}, {0, 19}, {0, 21}}},
+    {    "wet 5", kPhWet5,  true,     {{0, 21.45}, {0, 21.6}, {0, 21.7}, {0, 21.8}, {0, 21.9}, {0, 22}}},
 };
 
-// Wet states (p in MPa, h in J/kg, s in J/(kg·K)) of zones 7, 6 and 5.
-struct WetState {
-    double p, h, s;
-    const char* region;
-};
+// The state's enthalpy (J/kg) or entropy (J/(kg·K)).
+double propertyOf(const InverseGroup& group, const TpState& s, bool byEntropy) {
+    if (!group.wet)
+        return byEntropy ? entropyTP(s.t, s.p) : enthalpyTP(s.t, s.p);
+    const double ts = satTemperature(s.p);
+    return byEntropy ? 0.5 * (satLiquidEntropy(ts) + satVapourEntropy(ts))
+                     : 0.5 * (satLiquidEnthalpy(ts) + satVapourEnthalpy(ts));
+}
 
-constexpr WetState kWetStates[] = {
-    {   1, 2000e3, 4000, "7"},
-    {  15, 2000e3, 4300, "6"},
-    {21.8, 2000e3, 4300, "5"}
-};
+template <double (*routine)(double, double), bool byEntropy>
+void cycleGroup(benchmark::State& state, const InverseGroup* group) {
+    double p[kGroupSize];
+    double q[kGroupSize];
+    for (int i = 0; i < kGroupSize; ++i) {
+        p[i] = group->states[i].p;
+        q[i] = propertyOf(*group, group->states[i], byEntropy);
+        const double beta = reducedPressure(p[i]);
+        const std::int32_t code = byEntropy ? regionPS(beta, q[i] / kEntropyScale)
+                                            : regionPH(beta, q[i] / kEnthalpyScale);
+        if (code != group->code) {
+            state.SkipWithError("state outside its region");
+            return;
+        }
+    }
+    cycle(state, kGroupSize, [&](std::size_t i) { return routine(p[i], q[i]); });
+}
+
+template <double (*routine)(double, double), bool byEntropy>
+void registerRoutine(const char* name) {
+    for (const InverseGroup& group : kInverseGroups) {
+        const std::string label = std::string(name) + "/" + group.name;
+        benchmark::RegisterBenchmark(label.c_str(), cycleGroup<routine, byEntropy>, &group);
+    }
+}
 
 // (t in °C, v in m³/kg) states of each (t, v) region.
 struct TvState {
@@ -48,50 +95,30 @@ struct TvState {
 };
 
 constexpr TvState kTvStates[] = {
-    {100, 0.001043, "1"},
-    {300,    0.258, "2"},
-    {360, 0.001823, "3"},
-    {600,   0.0383, "4"},
-    {373, 0.002536, "5"},
-    {360,  0.00317, "6"},
-    {100,      1.0, "7"},
+    {100, 0.001043, "region 1"},
+    {300,    0.258, "region 2"},
+    {360, 0.001823, "region 3"},
+    {600,   0.0383, "region 4"},
+    {373, 0.002536,    "wet 5"},
+    {360,  0.00317,    "wet 6"},
+    {100,      1.0,    "wet 7"},
 };
 
-template <double (*routine)(double, double), bool byEntropy>
-void fromPressureAndProperty(benchmark::State& state) {
-    const auto& s = kTpStates[state.range(0)];
-    const double q = byEntropy ? entropyTP(s.t, s.p) : enthalpyTP(s.t, s.p);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(routine(s.p, q));
-    state.SetLabel(std::string("region ") + s.region);
+void pressureFromTemperatureAndVolume(benchmark::State& state, const TvState* s) {
+    cycle(state, 1, [s](std::size_t) { return pressureTV(s->t, s->v); });
 }
 
-template <double (*routine)(double, double), bool byEntropy>
-void fromWetState(benchmark::State& state) {
-    const auto& s = kWetStates[state.range(0)];
-    for (auto _ : state)
-        benchmark::DoNotOptimize(routine(s.p, byEntropy ? s.s : s.h));
-    state.SetLabel(std::string("wet ") + s.region);
-}
-
-void pressureFromTemperatureAndVolume(benchmark::State& state) {
-    const auto& s = kTvStates[state.range(0)];
-    for (auto _ : state)
-        benchmark::DoNotOptimize(pressureTV(s.t, s.v));
-    state.SetLabel(std::string("region ") + s.region);
-}
-
-constexpr int kTpCount = sizeof kTpStates / sizeof kTpStates[0];
-constexpr int kWetCount = sizeof kWetStates / sizeof kWetStates[0];
-constexpr int kTvCount = sizeof kTvStates / sizeof kTvStates[0];
-
-BENCHMARK(fromPressureAndProperty<temperaturePH, false>)->Name("t_ph")->DenseRange(0, kTpCount - 1);
-BENCHMARK(fromWetState<temperaturePH, false>)->Name("t_ph/wet")->DenseRange(0, kWetCount - 1);
-BENCHMARK(fromPressureAndProperty<temperaturePS, true>)->Name("t_ps")->DenseRange(0, kTpCount - 1);
-BENCHMARK(fromWetState<temperaturePS, true>)->Name("t_ps/wet")->DenseRange(0, kWetCount - 1);
-BENCHMARK(fromPressureAndProperty<enthalpyPS, true>)->Name("h_ps")->DenseRange(0, kTpCount - 1);
-BENCHMARK(fromWetState<enthalpyPS, true>)->Name("h_ps/wet")->DenseRange(0, kWetCount - 1);
-BENCHMARK(pressureFromTemperatureAndVolume)->Name("p_tv")->DenseRange(0, kTvCount - 1);
+const bool registered = [] {
+    registerRoutine<temperaturePH, false>("t_ph temperaturePH");
+    registerRoutine<entropyPH, false>("s_ph entropyPH");
+    registerRoutine<temperaturePS, true>("t_ps temperaturePS");
+    registerRoutine<enthalpyPS, true>("h_ps enthalpyPS");
+    for (const TvState& s : kTvStates) {
+        const std::string label = std::string("p_tv pressureTV/") + s.region;
+        benchmark::RegisterBenchmark(label.c_str(), pressureFromTemperatureAndVolume, &s);
+    }
+    return true;
+}();
 
 } // namespace
-} // namespace boilerfn
+} // namespace boilerfn::bench

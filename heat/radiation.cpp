@@ -17,19 +17,24 @@ constexpr double kOneThird = 0.3333333333333333;
 } // namespace
 
 double gasEmissivity(double tg, double f, double s, const double* fuel) {
-    const FuelKind kind = fuelKind(fuel);
+    if (fuelKind(fuel) == FuelKind::undefined)
+        return kUndefined;
+    return gasEmissivityOf(tg, s, fluegasComposition(f, fuel));
+}
+
+double gasEmissivityOf(double tg, double s, const FluegasComposition& gas) {
+    const FuelKind kind = gas.kind;
     if (kind == FuelKind::undefined)
         return kUndefined;
     const double t = tg + kRadiationKelvinOffset;
-    const double vg = fluegasVolume(f, fuel);
-    const double rH2O = fluegasShare(fluegasH2OVolume(f, fuel), vg);
-    const double rTriatomic = fluegasShare(fluegasCO2Volume(f, fuel), vg) + rH2O;
+    const double rH2O = fluegasShare(gas.h2o, gas);
+    const double rTriatomic = fluegasShare(gas.co2, gas) + rH2O;
     const double gasAbsorption =
         ((0.78 + 1.6 * rH2O) / std::sqrt(kGasPressure * rTriatomic * s) - 0.1) *
         (1.0 - 0.00037 * t) * rTriatomic;
     double k = gasAbsorption;
     if (kind == FuelKind::solid) {
-        const double mu = fluegasAshConcentration(f, fuel);
+        const double mu = gas.ashConcentration;
         k = gasAbsorption +
             5590.0 * mu / std::pow(t * t * kAshParticleSize * kAshParticleSize, kOneThird);
     }

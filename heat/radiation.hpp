@@ -4,10 +4,14 @@
 #pragma once
 
 #include "boilerfn/heat.hpp"
+#include "combustion/fuel_model.hpp"
 
 namespace boilerfn {
 
 // Absolute temperature of the radiation and furnace formulas, K at 0 °C.
 inline constexpr double kRadiationKelvinOffset = 273.13;
+
+// gasEmissivity(tg, f, s, fuel) on the flue-gas composition at (f, fuel).
+double gasEmissivityOf(double tg, double s, const FluegasComposition& gas);
 
 } // namespace boilerfn

@@ -21,7 +21,7 @@ double celsiusOf(double theta) {
 // A (p, h) or (p, s) inverse: its solver, the code field the solver records and the
 // saturated values of its property that the classification leaves in lastSatState.
 struct InverseSide {
-    double (*solve)(double beta, double q);
+    double (*solve)(Isobar& isobar, double q);
     std::int32_t SaturationState::*code;
     double SaturationState::*liq;
     double SaturationState::*vap;
@@ -43,32 +43,36 @@ double wetDryness(double q, const InverseSide& side) {
 // wet code, at the saturated volumes of the last classification, mixed by the dryness x.
 double wetMixture(double theta, double beta, std::int32_t code, int mode, double x) {
     const SaturationState& s = lastSatState;
+    Isotherms isotherms(theta);
     const double liquid = code == kPhWet7   ? liquidEq(theta, beta, mode)
-                          : code == kPhWet6 ? denseEq(theta, s.chiLiq, mode)
-                                            : steamEq(theta, s.chiLiq, mode);
-    const double vapour = steamEq(theta, s.chiVap, mode);
+                          : code == kPhWet6 ? denseProperty(isotherms.dense(), s.chiLiq, mode)
+                                            : steamProperty(isotherms.steam(), s.chiLiq, mode);
+    const double vapour = steamProperty(isotherms.steam(), s.chiVap, mode);
     return liquid + x * (vapour - liquid);
 }
 
 double temperatureFrom(double p, double q, const InverseSide& side) {
-    return celsiusOf(side.solve(reducedPressure(p), q / side.scale));
+    Isobar isobar(reducedPressure(p));
+    return celsiusOf(side.solve(isobar, q / side.scale));
 }
 
-// Property (mode, scale) of the state (p, q) given by the other property q of `side`.
+// Property (mode, scale) of the state (p, q) given by the other property q of `side`. The
+// volume at the solver's temperature starts from the values that the solver found at p.
 double propertyFrom(double p, double q, const InverseSide& side, int mode, double scale) {
-    const double beta = reducedPressure(p);
+    Isobar isobar(reducedPressure(p));
     const double reduced = q / side.scale;
-    const double theta = side.solve(beta, reduced);
+    const double theta = side.solve(isobar, reduced);
     const std::int32_t code = lastSatState.*side.code;
     if (isWetCode(code))
-        return wetMixture(theta, beta, code, mode, wetDryness(reduced, side)) * scale;
-    return regionProperty(theta, beta, code, mode) * scale;
+        return wetMixture(theta, isobar.beta(), code, mode, wetDryness(reduced, side)) * scale;
+    return regionProperty(theta, isobar, code, mode) * scale;
 }
 
 double volumeFrom(double p, double q, const InverseSide& side) {
-    const double beta = reducedPressure(p);
+    Isobar isobar(reducedPressure(p));
+    const double beta = isobar.beta();
     const double reduced = q / side.scale;
-    const double theta = side.solve(beta, reduced);
+    const double theta = side.solve(isobar, reduced);
     const std::int32_t code = lastSatState.*side.code;
     double chi;
     if (isWetCode(code)) {
@@ -77,43 +81,51 @@ double volumeFrom(double p, double q, const InverseSide& side) {
     } else if (code == kPhLiquid11 || code == kPhLiquid12) {
         chi = liquidEq(theta, beta, kModeVolume);
     } else {
-        chi = code == kPhNone ? kUndefined : chiTP(theta, beta);
+        Isotherms isotherms(theta);
+        chi = code == kPhNone ? kUndefined : chiTP(isotherms, isobar);
     }
     return chi * kCriticalVolume;
 }
 
-// Dryness q relative to the saturated values of the saturation temperature of p; not
-// clamped, so liquid gives x < 0 and superheated steam x > 1.
-double drynessFrom(double p, double q, double (*liquid)(double), double (*vapour)(double)) {
+// Dryness q relative to the saturated values (mode, scale) of the saturation temperature of
+// p, found on the isotherms of that temperature; not clamped, so liquid gives x < 0 and
+// superheated steam x > 1.
+double drynessFrom(double p, double q, int mode, double scale, Isotherms& saturated) {
     if (p >= kNoSaturationPressure)
         return kNoDryness;
-    const double ts = satTemperature(p);
-    const double qLiquid = liquid(ts);
-    return (q - qLiquid) / (vapour(ts) - qLiquid);
+    const double qLiquid = satLiquidPropertyOn(saturated, mode) * scale;
+    return (q - qLiquid) / (satVapourPropertyOn(saturated, mode) * scale - qLiquid);
 }
 
-// Property (mode, scale) of the state (t, v); wet states mix the saturated values of t
-// (already in J units) by the volume fraction.
-double propertyTV(double t, double v, int mode, double scale, double (*liquid)(double),
-                  double (*vapour)(double)) {
+double drynessFrom(double p, double q, int mode, double scale) {
+    Isotherms saturated(saturationIsothermTheta(p));
+    return drynessFrom(p, q, mode, scale, saturated);
+}
+
+// Property (mode, scale) of the state (t, v); wet states mix the saturated values of t by
+// the volume fraction, on the saturated volumes that the classification found.
+double propertyTV(double t, double v, int mode, double scale) {
     const double theta = reducedTemperature(t);
     const double chi = v / kCriticalVolume;
-    switch (const std::int32_t code = regionTV(theta, chi)) {
+    Isotherms isotherms(theta);
+    switch (const std::int32_t code = regionTV(isotherms, chi)) {
     case kTvLiquid:
-        return liquidEq(theta, betaTV(theta, chi), mode) * scale;
+        return liquidEq(theta, liquidBeta(theta, chi, betaSat(theta), lastSatState.chiLiq), mode) *
+               scale;
     case kTvSteam:
-        return steamEq(theta, chi, mode) * scale;
+        return steamProperty(isotherms.steam(), chi, mode) * scale;
     case kTvDense:
-        return denseEq(theta, chi, mode) * scale;
+        return denseProperty(isotherms.dense(), chi, mode) * scale;
     case kTvHot:
-        return hotSteamEq(theta, chi, mode) * scale;
+        return hotProperty(isotherms.hot(), chi, mode) * scale;
     default: {
         if (!isWetCode(code))
             return kUndefined;
         const SaturationState& s = lastSatState;
         const double x = (chi - s.chiLiq) / (s.chiVap - s.chiLiq);
-        const double qLiquid = liquid(t);
-        return qLiquid + x * (vapour(t) - qLiquid);
+        const double qLiquid = satLiquidPropertyAt(isotherms, s.chiLiq, mode) * scale;
+        const double qVapour = steamProperty(isotherms.steam(), s.chiVap, mode) * scale;
+        return qLiquid + x * (qVapour - qLiquid);
     }
     }
 }
@@ -130,7 +142,7 @@ double volumePS(double p, double s) {
     return volumeFrom(p, s, kFromEntropy);
 }
 double drynessPS(double p, double s) {
-    return drynessFrom(p, s, satLiquidEntropy, satVapourEntropy);
+    return drynessFrom(p, s, kModeEntropy, kEntropyScale);
 }
 
 double temperaturePH(double p, double h) {
@@ -143,20 +155,33 @@ double volumePH(double p, double h) {
     return volumeFrom(p, h, kFromEnthalpy);
 }
 double drynessPH(double p, double h) {
-    return drynessFrom(p, h, satLiquidEnthalpy, satVapourEnthalpy);
+    return drynessFrom(p, h, kModeEnthalpy, kEnthalpyScale);
+}
+
+double saturatedDrynessPH(double p, double h, Isotherms& saturated) {
+    return drynessFrom(p, h, kModeEnthalpy, kEnthalpyScale, saturated);
+}
+
+double saturationIsothermTheta(double p) {
+    return reducedTemperature(satTemperature(p));
 }
 
 double pressureTV(double t, double v) {
-    const double beta = betaTV(reducedTemperature(t), v / kCriticalVolume);
+    Isotherms isotherms(reducedTemperature(t));
+    return pressureOn(isotherms, v);
+}
+
+double pressureOn(Isotherms& isotherms, double v) {
+    const double beta = betaTV(isotherms, v / kCriticalVolume);
     return beta * kCriticalPressure / kPascalPerMegapascal;
 }
 
 double entropyTV(double t, double v) {
-    return propertyTV(t, v, kModeEntropy, kEntropyScale, satLiquidEntropy, satVapourEntropy);
+    return propertyTV(t, v, kModeEntropy, kEntropyScale);
 }
 
 double enthalpyTV(double t, double v) {
-    return propertyTV(t, v, kModeEnthalpy, kEnthalpyScale, satLiquidEnthalpy, satVapourEnthalpy);
+    return propertyTV(t, v, kModeEnthalpy, kEnthalpyScale);
 }
 
 } // namespace boilerfn

@@ -64,8 +64,10 @@ constexpr PropertySide kEntropySide{
 // secant can end on a step with equal residuals at isolated pressures (22.0464 MPa, for
 // one) and return a non-finite volume, at which the equation still gives a finite number;
 // the classification then has no saturated liquid.
-double atVolume(double (*equation)(double, double, int), double theta, double chi, int mode) {
-    return std::isfinite(chi) ? equation(theta, chi, mode) : kUndefined;
+template <class Isotherm>
+double atVolume(double (*equation)(const Isotherm&, double, int), const Isotherm& isotherm,
+                double chi, int mode) {
+    return std::isfinite(chi) ? equation(isotherm, chi, mode) : kUndefined;
 }
 
 // The decision steps of the classification. Each fills its fields and tells whether q lies
@@ -83,21 +85,27 @@ bool belowIsochore(double beta, double q, const PropertySide& side) {
     return q <= s.*side.isochore;
 }
 
-bool belowSaturatedVapour(double beta, double q, const PropertySide& side) {
+// The saturated vapour at satTheta, on the isotherms of satTheta.
+bool belowSaturatedVapour(Isotherms& saturated, double beta, double q, const PropertySide& side) {
     SaturationState& s = lastSatState;
-    s.chiVap = chiSatVapour(s.satTheta, beta);
-    s.*side.vap = steamEq(s.satTheta, s.chiVap, side.mode);
+    s.chiVap = chiSatVapour(saturated, beta);
+    s.*side.vap = steamProperty(saturated.steam(), s.chiVap, side.mode);
     return q <= s.*side.vap;
 }
 
-bool belowHotBound(double beta, double q, const PropertySide& side) {
+bool belowHotBound(Isobar& isobar, double q, const PropertySide& side) {
     SaturationState& s = lastSatState;
-    s.*side.hotBound = steamEq(kThetaB, chiTP(kThetaB, beta), side.mode);
+    Isotherms hot(kThetaB);
+    const double chi = chiInRegion(hot, isobar, regionTP(hot, isobar.beta()));
+    s.*side.hotBound = steamProperty(hot.steam(), chi, side.mode);
     return q <= s.*side.hotBound;
 }
 
-std::int32_t classify(double beta, double q, const PropertySide& side) {
+// The classification of (beta, q); the saturated liquid it computes at the saturation
+// temperature of beta goes to `isobar` too, for the volumes of the solver's trial states.
+std::int32_t classify(Isobar& isobar, double q, const PropertySide& side) {
     SaturationState& s = lastSatState;
+    const double beta = isobar.beta();
     // A NaN or infinite property, like a negative one, lies outside the formulation.
     if (!(beta >= kBetaT) || beta > kBetaMax || !(q >= 0.0) || q == kInfinity)
         return kPhNone;
@@ -107,21 +115,25 @@ std::int32_t classify(double beta, double q, const PropertySide& side) {
         s.*side.liq = liquidEq(s.satTheta, beta, side.mode);
         if (q <= s.*side.liq)
             return kPhLiquid11;
-        if (belowSaturatedVapour(beta, q, side))
+        Isotherms saturated(s.satTheta);
+        if (belowSaturatedVapour(saturated, beta, q, side))
             return kPhWet7;
-        return belowHotBound(beta, q, side) ? kPhSteam22 : kPhHot;
+        return belowHotBound(isobar, q, side) ? kPhSteam22 : kPhHot;
     }
     if (beta <= kBeta31) {
         if (belowLiquidBound(beta, q, side))
             return kPhLiquid12;
         s.satTheta = thetaSat(beta);
-        s.chiLiq = chiSatLiquid(s.satTheta, beta);
-        s.*side.liq = atVolume(denseEq, s.satTheta, s.chiLiq, side.mode);
+        Isotherms saturated(s.satTheta);
+        s.chiLiq = chiSatLiquid(saturated, beta);
+        if (s.satTheta <= kThetaS5)
+            isobar.knowSaturatedLiquid(s.chiLiq);
+        s.*side.liq = atVolume(denseProperty, saturated.dense(), s.chiLiq, side.mode);
         if (q <= s.*side.liq)
             return kPhDense31;
-        if (belowSaturatedVapour(beta, q, side))
+        if (belowSaturatedVapour(saturated, beta, q, side))
             return kPhWet6;
-        return belowHotBound(beta, q, side) ? kPhSteam22 : kPhHot;
+        return belowHotBound(isobar, q, side) ? kPhSteam22 : kPhHot;
     }
     if (beta <= kBeta23) {
         if (belowLiquidBound(beta, q, side))
@@ -131,19 +143,21 @@ std::int32_t classify(double beta, double q, const PropertySide& side) {
         // Between 22.1096 and 22.1146 MPa thetaSat(beta) lies beyond the last saturation
         // zone; the saturated values are then taken at its end, theta_s5.
         s.satTheta = minValue(thetaSat(beta), kThetaS5);
-        s.chiLiq = chiSatLiquid(s.satTheta, beta);
-        s.*side.liq = atVolume(steamEq, s.satTheta, s.chiLiq, side.mode);
+        Isotherms saturated(s.satTheta);
+        s.chiLiq = chiSatLiquid(saturated, beta);
+        isobar.knowSaturatedLiquid(s.chiLiq);
+        s.*side.liq = atVolume(steamProperty, saturated.steam(), s.chiLiq, side.mode);
         if (q <= s.*side.liq)
             return kPhSteam21;
-        if (belowSaturatedVapour(beta, q, side))
+        if (belowSaturatedVapour(saturated, beta, q, side))
             return kPhWet5;
-        return belowHotBound(beta, q, side) ? kPhSteam22 : kPhHot;
+        return belowHotBound(isobar, q, side) ? kPhSteam22 : kPhHot;
     }
     if (belowLiquidBound(beta, q, side))
         return kPhLiquid12;
     if (belowIsochore(beta, q, side))
         return kPhDense32;
-    return belowHotBound(beta, q, side) ? kPhSteam23 : kPhHot;
+    return belowHotBound(isobar, q, side) ? kPhSteam23 : kPhHot;
 }
 
 // A point of an iteration and its residual.
@@ -195,12 +209,18 @@ void startInterval(std::int32_t code, double q, const PropertySide& side, Residu
 // line or the isochore than the code of the classification: a liquid-like code (21, 31, 32)
 // with a steam volume (22, 23), or a steam code (22, 23) with a liquid-like volume (1, 21,
 // 31, 32). The liquid codes take no volume; above 550 °C there is no such divide.
-bool isAcrossTheDivide(std::int32_t code, double theta, double beta) {
+bool isAcrossTheDivide(std::int32_t code, double theta, Isobar& isobar) {
     const bool liquidLike = code == kPhSteam21 || code == kPhDense31 || code == kPhDense32;
     const bool steamLike = code == kPhSteam22 || code == kPhSteam23;
     if (!liquidLike && !steamLike)
         return false;
-    const std::int32_t tp = regionTP(theta, beta);
+    std::int32_t tp;
+    double chi;
+    bool hasChi;
+    if (!isobar.recall(theta, tp, chi, hasChi)) {
+        tp = regionTP(theta, isobar.beta());
+        isobar.remember(theta, tp, kUndefined, false);
+    }
     const bool tpSteamLike = tp == kRegion22 || tp == kRegion23;
     const bool tpLiquidLike =
         tp == kRegion1 || tp == kRegion21 || tp == kRegion31 || tp == kRegion32;
@@ -221,12 +241,12 @@ bool isAcrossTheDivide(std::int32_t code, double theta, double beta) {
 // kThetaTolerance below it, for the states at 0.01 °C, whose reduced temperature rounds
 // below theta_t; the liquid's property there, only taken as 0 by the start interval, is
 // evaluated for the bracketed search.
-double solveTheta(double beta, double q, std::int32_t code, const PropertySide& side) {
+double solveTheta(Isobar& isobar, double q, std::int32_t code, const PropertySide& side) {
     if (isWetCode(code))
         return lastSatState.satTheta;
     if (code == kPhNone)
         return kUndefined;
-    auto r = [&](double theta) { return regionProperty(theta, beta, code, side.mode) - q; };
+    auto r = [&](double theta) { return regionProperty(theta, isobar, code, side.mode) - q; };
     Probe a{}, b{};
     startInterval(code, q, side, r, a, b);
     const Probe lo = a;
@@ -244,10 +264,10 @@ double solveTheta(double beta, double q, std::int32_t code, const PropertySide& 
         return absValue(theta - lo.x) < absValue(theta - hi.x) ? lo.f : hi.f;
     };
     auto regional = [&](double theta, double f) {
-        return isAcrossTheDivide(code, theta, beta) ? nearerEnd(theta) : f;
+        return isAcrossTheDivide(code, theta, isobar) ? nearerEnd(theta) : f;
     };
     auto rRegional = [&](double theta) {
-        return isAcrossTheDivide(code, theta, beta) ? nearerEnd(theta) : r(theta);
+        return isAcrossTheDivide(code, theta, isobar) ? nearerEnd(theta) : r(theta);
     };
     const double lowest = lo.x == kThetaT ? lo.x - kThetaTolerance : lo.x;
     if (end.x >= lowest && end.x <= hi.x) {
@@ -265,23 +285,19 @@ double solveTheta(double beta, double q, std::int32_t code, const PropertySide& 
     return bracketedRoot(rRegional, a.x, fa, b.x, regional(b.x, b.f), kThetaTolerance);
 }
 
-double solveAndRecord(double beta, double q, const PropertySide& side,
-                      std::int32_t (*classification)(double, double)) {
-    const std::int32_t code = classification(beta, q);
+double solveAndRecord(Isobar& isobar, double q, const PropertySide& side) {
+    const std::int32_t code = classify(isobar, q, side);
     lastSatState.*side.code = code;
-    return solveTheta(beta, q, code, side);
-}
-
-// Reduced pressure of a compressed liquid of reduced volume chi at theta: secant on the
-// liquid equation from the saturation pressure.
-double liquidBeta(double theta, double chi) {
-    auto f = [&](double beta) { return liquidEq(theta, beta, kModeVolume) - chi; };
-    const double xa = betaSat(theta);
-    const double xb = xa + kLiquidBetaStep;
-    return secant(f, xa, f(xa), xb, f(xb), kLiquidBetaTolerance, Tolerance::relative);
+    return solveTheta(isobar, q, code, side);
 }
 
 } // namespace
+
+double liquidBeta(double theta, double chi, double betaS, double chiS) {
+    auto f = [&](double beta) { return liquidEq(theta, beta, kModeVolume) - chi; };
+    const double xb = betaS + kLiquidBetaStep;
+    return secant(f, betaS, chiS - chi, xb, f(xb), kLiquidBetaTolerance, Tolerance::relative);
+}
 
 double denseResidual(double theta, double chi, double beta) {
     return denseEq(theta, chi, kModeVolume) - beta;
@@ -294,26 +310,34 @@ double denseTheta(double chi, double beta) {
 }
 
 std::int32_t regionPH(double beta, double eta) {
-    return classify(beta, eta, kEnthalpySide);
+    Isobar isobar(beta);
+    return classify(isobar, eta, kEnthalpySide);
 }
 std::int32_t regionPS(double beta, double sigma) {
-    return classify(beta, sigma, kEntropySide);
+    Isobar isobar(beta);
+    return classify(isobar, sigma, kEntropySide);
 }
 
 double regionProperty(double theta, double beta, std::int32_t code, int mode) {
-    switch (code) {
-    case kPhLiquid11:
-    case kPhLiquid12:
+    Isobar isobar(beta);
+    return regionProperty(theta, isobar, code, mode);
+}
+
+double regionProperty(double theta, Isobar& isobar, std::int32_t code, int mode) {
+    const double beta = isobar.beta();
+    if (code == kPhLiquid11 || code == kPhLiquid12)
         return liquidEq(theta, beta, mode);
+    Isotherms isotherms(theta);
+    switch (code) {
     case kPhSteam21:
     case kPhSteam22:
     case kPhSteam23:
-        return steamEq(theta, chiTP(theta, beta), mode);
+        return steamProperty(isotherms.steam(), chiTP(isotherms, isobar), mode);
     case kPhDense31:
     case kPhDense32:
-        return denseEq(theta, chiTP(theta, beta), mode);
+        return denseProperty(isotherms.dense(), chiTP(isotherms, isobar), mode);
     case kPhHot:
-        return hotSteamEq(theta, chiTP(theta, beta), mode);
+        return hotProperty(isotherms.hot(), chiTP(isotherms, isobar), mode);
     default:
         return kUndefined;
     }
@@ -328,24 +352,40 @@ double entropyResidual(double theta, double beta, double sigma, std::int32_t cod
 }
 
 double thetaPH(double beta, double eta) {
-    return solveAndRecord(beta, eta, kEnthalpySide, regionPH);
+    Isobar isobar(beta);
+    return thetaPH(isobar, eta);
 }
 
 double thetaPS(double beta, double sigma) {
-    return solveAndRecord(beta, sigma, kEntropySide, regionPS);
+    Isobar isobar(beta);
+    return thetaPS(isobar, sigma);
+}
+
+double thetaPH(Isobar& isobar, double eta) {
+    return solveAndRecord(isobar, eta, kEnthalpySide);
+}
+
+double thetaPS(Isobar& isobar, double sigma) {
+    return solveAndRecord(isobar, sigma, kEntropySide);
 }
 
 std::int32_t regionTV(double theta, double chi) {
+    Isotherms isotherms(theta);
+    return regionTV(isotherms, chi);
+}
+
+std::int32_t regionTV(Isotherms& isotherms, double chi) {
     SaturationState& s = lastSatState;
+    const double theta = isotherms.theta();
     // A volume that is not positive and finite lies outside the formulation.
     if (!(theta >= kThetaLowest) || theta > kThetaMax || !(chi > 0.0) || chi == kInfinity)
         return kTvNone;
     if (theta <= kThetaS6) {
         const bool liquidSide = theta <= kThetaA;
-        s.chiLiq = chiSatLiquid(theta, betaSat(theta));
+        s.chiLiq = chiSatLiquid(isotherms, betaSat(theta));
         if (chi <= s.chiLiq)
             return liquidSide ? kTvLiquid : kTvDense;
-        s.chiVap = saturatedVapourChi(theta);
+        s.chiVap = saturatedVapourChi(isotherms);
         if (chi <= s.chiVap)
             return liquidSide ? kTvWet7 : kTvWet6;
         return kTvSteam;
@@ -353,10 +393,10 @@ std::int32_t regionTV(double theta, double chi) {
     if (theta <= kThetaS5) {
         if (chi <= kChiIso)
             return kTvDense;
-        s.chiLiq = chiSatLiquid(theta, betaSat(theta));
+        s.chiLiq = chiSatLiquid(isotherms, betaSat(theta));
         if (chi <= s.chiLiq)
             return kTvSteam;
-        s.chiVap = saturatedVapourChi(theta);
+        s.chiVap = saturatedVapourChi(isotherms);
         return chi <= s.chiVap ? kTvWet5 : kTvSteam;
     }
     if (theta <= kThetaB)
@@ -365,15 +405,21 @@ std::int32_t regionTV(double theta, double chi) {
 }
 
 double betaTV(double theta, double chi) {
-    switch (const std::int32_t code = regionTV(theta, chi)) {
-    case kTvLiquid:
-        return liquidBeta(theta, chi);
+    Isotherms isotherms(theta);
+    return betaTV(isotherms, chi);
+}
+
+double betaTV(Isotherms& isotherms, double chi) {
+    const double theta = isotherms.theta();
+    switch (const std::int32_t code = regionTV(isotherms, chi)) {
+    case kTvLiquid: // regionTV took the saturated liquid of zone 7 at betaSat(theta)
+        return liquidBeta(theta, chi, betaSat(theta), lastSatState.chiLiq);
     case kTvSteam:
-        return steamEq(theta, chi, kModeVolume);
+        return steamPressure(isotherms.steam(), chi);
     case kTvDense:
-        return denseEq(theta, chi, kModeVolume);
+        return densePressure(isotherms.dense(), chi);
     case kTvHot:
-        return hotSteamEq(theta, chi, kModeVolume);
+        return hotPressure(isotherms.hot(), chi);
     default:
         return isWetCode(code) ? betaSat(theta) : kUndefined;
     }

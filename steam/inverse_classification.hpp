@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+#include "steam/region_equations.hpp"
+#include "steam/regions.hpp"
+
 namespace boilerfn {
 
 // Region codes of regionPH and regionPS (the same set for both).
@@ -83,6 +86,8 @@ std::int32_t regionPS(double beta, double sigma);
 // regionPH/regionPS at (theta, beta): liquidEq for 11 and 12, the chi-based equations at
 // chiTP(theta, beta) for 21-23, 31, 32 and 4; kUndefined for any other code.
 double regionProperty(double theta, double beta, std::int32_t code, int mode);
+// The same with the start values of the volume iteration at beta kept in `isobar`.
+double regionProperty(double theta, Isobar& isobar, std::int32_t code, int mode);
 
 // Reduced enthalpy (entropy) of the equation of region code `code` at (theta, beta), minus
 // eta (sigma). Codes 11, 12 use liquidEq; 21-23, 31, 32 and 4 the chi-based equations at
@@ -96,12 +101,23 @@ double entropyResidual(double theta, double beta, double sigma, std::int32_t cod
 // the code's equation.
 double thetaPH(double beta, double eta);
 double thetaPS(double beta, double sigma);
+// The same on the start values `isobar` of beta, which keeps what the classification found
+// for a further state of that pressure.
+double thetaPH(Isobar& isobar, double eta);
+double thetaPS(Isobar& isobar, double sigma);
 
 // Region code of the state (theta, chi); fills chiLiq and chiVap along the decision path.
 std::int32_t regionTV(double theta, double chi);
+std::int32_t regionTV(Isotherms& isotherms, double chi);
 
 // Reduced pressure of the state (theta, chi); the saturation pressure of theta for a wet
 // state, kUndefined outside the formulation.
 double betaTV(double theta, double chi);
+double betaTV(Isotherms& isotherms, double chi);
+
+// Reduced pressure of a compressed liquid of reduced volume chi at theta, betaTV of code 1:
+// secant on the liquid equation from betaS = betaSat(theta), where the liquid's volume chiS
+// (the saturated liquid of zone 7) is known.
+double liquidBeta(double theta, double chi, double betaS, double chiS);
 
 } // namespace boilerfn

@@ -1,8 +1,12 @@
 #include "steam/region_equations.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "numeric/numeric.hpp"
+#include "steam/evaluation_count.hpp"
 
 namespace boilerfn {
 namespace {
@@ -155,8 +159,7 @@ double idealEnthalpy(double theta, double lnTheta) {
     return kIdeal[0] * (lnTheta - 1.0) - kIdeal[1] * theta + kIdeal[2] - kIdeal[4] * theta * theta;
 }
 
-// Temperature functions f1..f7 of steamEq (f1..f6 of denseEq) and, where asked, their
-// derivatives.
+// Temperature functions f1..f7 of steamEq (f1..f6 of denseEq) and their derivatives.
 struct TemperatureFunctions {
     double f[7];
     double df[7];
@@ -169,8 +172,7 @@ void squaringsOf(double theta, double* square) {
         square[k] = square[k - 1] * square[k - 1];
 }
 
-TemperatureFunctions temperatureFunctions(double theta, const double* square, int count,
-                                          bool derivatives) {
+TemperatureFunctions temperatureFunctions(double theta, const double* square, int count) {
     TemperatureFunctions t;
     double inverse[7]; // theta^-k
     inversePowersOf(theta, inverse, 6);
@@ -191,15 +193,6 @@ TemperatureFunctions temperatureFunctions(double theta, const double* square, in
                                kR[4] * inverse[3] + kR[5] * inverse[4] + kR[6] * inverse[5]);
     t.f[4] = num5 / den5;
     t.f[5] = kVirial[16] * theta24 + kVirial[17] * theta36;
-    double theta207 = 0.0;
-    double den7 = 0.0;
-    if (count == 7) {
-        theta207 = square[7] * square[6] * square[3] * square[2] * square[1] * theta;
-        den7 = kF7Shift + theta207;
-        t.f[6] = 1.0 / den7;
-    }
-    if (!derivatives)
-        return t;
 
     t.df[0] = 0.0;
     t.df[1] = -inverse[2];
@@ -210,27 +203,75 @@ TemperatureFunctions temperatureFunctions(double theta, const double* square, in
     t.df[4] = (22.0 * kVirial[13] * theta22 * den5 - num5 * 44.0 * kVirial[15] * theta44) /
               (theta * den5 * den5);
     t.df[5] = (24.0 * kVirial[16] * theta24 + 36.0 * kVirial[17] * theta36) / theta;
-    if (count == 7)
+    if (count == 7) {
+        const double theta207 = square[7] * square[6] * square[3] * square[2] * square[1] * theta;
+        const double den7 = kF7Shift + theta207;
+        t.f[6] = 1.0 / den7;
         t.df[6] = -207.0 * theta207 / (theta * den7 * den7);
+    }
     return t;
 }
 
-// Each density polynomial Pj(y) is summed from c(j,0) upwards with y^i formed as powInt
-// forms it; a Horner evaluation rounds differently.
-
-// Sum of fj Pj'(y) over the groups.
-double groupSlope(const double* f, const double* table, const int* start, const int* highest,
-                  int groups, double y) {
-    double power[12]; // y^i
-    powersOf(y, power, 11);
-    double sum = 0.0;
-    for (int j = 0; j < groups; ++j) {
-        const double* c = table + start[j];
-        double slope = 0.0;
-        for (int i = 1; i <= highest[j]; ++i)
-            slope += i * c[i] * power[i - 1];
-        sum += f[j] * slope;
+// K theta, fj, fj' and fj - theta fj' of an isotherm of steamEq (count 7) or denseEq
+// (count 6); returns theta^200.
+double prepareIsotherm(double theta, int count, double& gasTheta, double* f, double* df,
+                       double* fEnthalpy) {
+    double square[8];
+    squaringsOf(theta, square);
+    const TemperatureFunctions tf = temperatureFunctions(theta, square, count);
+    gasTheta = kGasFactor * theta;
+    for (int j = 0; j < count; ++j) {
+        f[j] = tf.f[j];
+        df[j] = tf.df[j];
+        fEnthalpy[j] = tf.f[j] - theta * tf.df[j];
     }
+    return square[7] * square[6] * square[3];
+}
+
+// The slope coefficients i c(j,i) of the density polynomials, at the places of c(j,i): the
+// products as i * c(j,i) rounds them.
+template <std::size_t size, std::size_t groups>
+constexpr std::array<double, size> slopeCoefficients(const double (&c)[size], const int* start,
+                                                     const int (&highest)[groups]) {
+    std::array<double, size> d{};
+    for (std::size_t j = 0; j < groups; ++j)
+        for (int i = 1; i <= highest[j]; ++i)
+            d[start[j] + i] = i * c[start[j] + i];
+    return d;
+}
+
+constexpr std::array<double, 78> kSteamSlope = slopeCoefficients(kSteam, kSteamStart, kSteamPower);
+constexpr std::array<double, 59> kDenseSlope = slopeCoefficients(kDense, kDenseStart, kDensePower);
+
+// Each density polynomial Pj(y) is summed from c(j,0) upwards with y^i formed as powInt
+// forms it, and its slope Pj'(y) from the term of y^0 upwards; a Horner evaluation rounds
+// differently. The group sizes are template arguments, so that every group is evaluated by
+// straight code and the groups overlap in the processor.
+
+// d[1] y^0 + d[2] y^1 + ... + d[n] y^(n-1), summed in this order onto 0.
+template <int n> double polynomialSlope(const double* d, const double* power) {
+    double slope = 0.0;
+#pragma GCC unroll 16
+    for (int i = 1; i <= n; ++i)
+        slope += d[i] * power[i - 1];
+    return slope;
+}
+
+// c[0] + c[1] y + ... + c[n] y^n, summed in this order.
+template <int n> double polynomialValue(const double* c, const double* power) {
+    double value = c[0];
+#pragma GCC unroll 16
+    for (int i = 1; i <= n; ++i)
+        value += c[i] * power[i];
+    return value;
+}
+
+// Sum of fj Pj'(y) over the groups, from the first.
+template <const auto& start, const auto& highest, std::size_t... j>
+double groupSlope(const double* slopes, const double* f, const double* power,
+                  std::index_sequence<j...>) {
+    double sum = 0.0;
+    ((sum += f[j] * polynomialSlope<highest[j]>(slopes + start[j], power)), ...);
     return sum;
 }
 
@@ -240,41 +281,24 @@ struct GroupSums {
     double enthalpy = 0.0;
 };
 
-GroupSums groupSums(const TemperatureFunctions& tf, const double* table, const int* start,
-                    const int* highest, int groups, double theta, double y) {
+template <const auto& start, const auto& highest, std::size_t... j>
+GroupSums groupSums(const double* table, const double* df, const double* fEnthalpy,
+                    const double* power, std::index_sequence<j...>) {
     GroupSums s;
-    double power[13]; // y^i
-    powersOf(y, power, 12);
-    for (int j = 0; j < groups; ++j) {
-        const double* c = table + start[j];
-        double value = c[0];
-        for (int i = 1; i <= highest[j]; ++i)
-            value += c[i] * power[i];
-        s.entropy += tf.df[j] * value;
-        s.enthalpy += (tf.f[j] - theta * tf.df[j]) * value;
-    }
+    auto add = [&](std::size_t group, double value) {
+        s.entropy += df[group] * value;
+        s.enthalpy += fEnthalpy[group] * value;
+    };
+    (add(j, polynomialValue<highest[j]>(table + start[j], power)), ...);
     return s;
 }
+
+constexpr auto kSteamGroups = std::make_index_sequence<7>{};
+constexpr auto kDenseGroups = std::make_index_sequence<6>{};
 
 // Modes 1, 2 and 3; the equations have no result for another mode.
 bool validMode(int mode) {
     return mode >= kModeVolume && mode <= kModeEnthalpy;
-}
-
-// theta^200 from the squarings of theta.
-double thetaPower200(const double* square) {
-    return square[7] * square[6] * square[3];
-}
-
-// K theta and f1..f(count) of an isotherm of steamEq or denseEq; returns theta^200.
-double prepareIsotherm(double theta, int count, double& gasTheta, double* f) {
-    double square[8];
-    squaringsOf(theta, square);
-    const TemperatureFunctions tf = temperatureFunctions(theta, square, count, false);
-    gasTheta = kGasFactor * theta;
-    for (int j = 0; j < count; ++j)
-        f[j] = tf.f[j];
-    return thetaPower200(square);
 }
 
 // 1 + sum of i Bi chi^-i (the ideal-gas and virial part of beta chi / (K theta)) and
@@ -301,6 +325,7 @@ VirialSums virialSums(double chi) {
 double liquidEq(double theta, double beta, int mode) {
     if (!validMode(mode))
         return kUndefined;
+    countEquationEvaluation();
     double thetaPower[22]; // theta^n
     powersOf(theta, thetaPower, 21);
     const double theta2 = thetaPower[2];
@@ -366,35 +391,54 @@ double liquidEq(double theta, double beta, int mode) {
 
 SteamIsotherm steamIsotherm(double theta) {
     SteamIsotherm iso;
-    prepareIsotherm(theta, 7, iso.gasTheta, iso.f);
+    iso.theta = theta;
+    prepareIsotherm(theta, 7, iso.gasTheta, iso.f, iso.df, iso.fEnthalpy);
     return iso;
 }
 
-double steamPressure(const SteamIsotherm& iso, double chi) {
-    const double rho = -(kMinusDensityFactor / chi);
+namespace {
+
+double steamPressureAt(const SteamIsotherm& iso, double chi, double rho, const double* power) {
     const double slope =
-        groupSlope(iso.f, kSteam, kSteamStart, kSteamPower, 7, kSteamDensity - rho);
+        groupSlope<kSteamStart, kSteamPower>(kSteamSlope.data(), iso.f, power, kSteamGroups);
     return iso.gasTheta / chi * virialSums(chi).weighted - rho / chi * slope;
+}
+
+} // namespace
+
+double steamPressure(const SteamIsotherm& iso, double chi) {
+    countEquationEvaluation();
+    const double rho = -(kMinusDensityFactor / chi);
+    double power[12]; // y^i
+    powersOf(kSteamDensity - rho, power, 11);
+    return steamPressureAt(iso, chi, rho, power);
+}
+
+double steamProperty(const SteamIsotherm& iso, double chi, int mode) {
+    if (!validMode(mode))
+        return kUndefined;
+    if (mode == kModeVolume)
+        return steamPressure(iso, chi);
+    countEquationEvaluation();
+    const double theta = iso.theta;
+    const double rho = -(kMinusDensityFactor / chi);
+    double power[13]; // y^i
+    powersOf(kSteamDensity - rho, power, 12);
+    const GroupSums g =
+        groupSums<kSteamStart, kSteamPower>(kSteam, iso.df, iso.fEnthalpy, power, kSteamGroups);
+    const VirialSums v = virialSums(chi);
+    const double lnTheta = std::log(theta);
+    if (mode == kModeEntropy)
+        return idealEntropy(theta, lnTheta) + kGasFactor * (std::log(chi) - v.plain) - g.entropy;
+    const double slope =
+        groupSlope<kSteamStart, kSteamPower>(kSteamSlope.data(), iso.f, power, kSteamGroups);
+    return idealEnthalpy(theta, lnTheta) + iso.gasTheta * v.weighted + g.enthalpy - rho * slope;
 }
 
 double steamEq(double theta, double chi, int mode) {
     if (!validMode(mode))
         return kUndefined;
-    if (mode == kModeVolume)
-        return steamPressure(steamIsotherm(theta), chi);
-    const double rho = -(kMinusDensityFactor / chi);
-    const double y = kSteamDensity - rho;
-    double square[8];
-    squaringsOf(theta, square);
-    const TemperatureFunctions tf = temperatureFunctions(theta, square, 7, true);
-    const double slope = groupSlope(tf.f, kSteam, kSteamStart, kSteamPower, 7, y);
-    const GroupSums g = groupSums(tf, kSteam, kSteamStart, kSteamPower, 7, theta, y);
-    const VirialSums v = virialSums(chi);
-    const double lnTheta = std::log(theta);
-    if (mode == kModeEntropy)
-        return idealEntropy(theta, lnTheta) + kGasFactor * (std::log(chi) - v.plain) - g.entropy;
-    return idealEnthalpy(theta, lnTheta) + kGasFactor * theta * v.weighted + g.enthalpy -
-           rho * slope;
+    return steamProperty(steamIsotherm(theta), chi, mode);
 }
 
 namespace {
@@ -419,34 +463,38 @@ DenseTail denseTail(double y2, bool withValue) {
 
 DenseIsotherm denseIsotherm(double theta) {
     DenseIsotherm iso;
-    iso.tailFactor = 1.0 / prepareIsotherm(theta, 6, iso.gasTheta, iso.f);
+    iso.theta = theta;
+    iso.theta200 = prepareIsotherm(theta, 6, iso.gasTheta, iso.f, iso.df, iso.fEnthalpy);
+    iso.tailFactor = 1.0 / iso.theta200;
     return iso;
 }
 
 double densePressure(const DenseIsotherm& iso, double chi) {
+    countEquationEvaluation();
     const double rho = -(kMinusDensityFactor / chi);
+    double power[12]; // y^i
+    powersOf(kDenseDensity - rho, power, 11);
     const double slope =
-        groupSlope(iso.f, kDense, kDenseStart, kDensePower, 6, kDenseDensity - rho);
+        groupSlope<kDenseStart, kDensePower>(kDenseSlope.data(), iso.f, power, kDenseGroups);
     const DenseTail tail = denseTail(kDenseDensity2 - rho, false);
     return iso.gasTheta / chi * virialSums(chi).weighted - rho / chi * slope -
            rho / chi * iso.tailFactor * tail.slope;
 }
 
-double denseEq(double theta, double chi, int mode) {
+double denseProperty(const DenseIsotherm& iso, double chi, int mode) {
     if (!validMode(mode))
         return kUndefined;
     if (mode == kModeVolume)
-        return densePressure(denseIsotherm(theta), chi);
+        return densePressure(iso, chi);
+    countEquationEvaluation();
+    const double theta = iso.theta;
     const double rho = -(kMinusDensityFactor / chi);
-    const double y = kDenseDensity - rho;
-    double square[8];
-    squaringsOf(theta, square);
-    const TemperatureFunctions tf = temperatureFunctions(theta, square, 6, true);
-    const double slope = groupSlope(tf.f, kDense, kDenseStart, kDensePower, 6, y);
-    const GroupSums g = groupSums(tf, kDense, kDenseStart, kDensePower, 6, theta, y);
+    double power[13]; // y^i
+    powersOf(kDenseDensity - rho, power, 12);
+    const GroupSums g =
+        groupSums<kDenseStart, kDensePower>(kDense, iso.df, iso.fEnthalpy, power, kDenseGroups);
     const VirialSums v = virialSums(chi);
     // Last term theta^-200 (d1 y2^15 + d2 y2^21 + d3 y2^29).
-    const double theta200 = thetaPower200(square);
     const DenseTail tail = denseTail(kDenseDensity2 - rho, true);
     // E terms Ek theta^(-25 k), theta^(25 k) formed by repeated multiplication.
     double eEntropy = 0.0;  // sum of 25 k Ek theta^(-25 k - 1)
@@ -461,14 +509,22 @@ double denseEq(double theta, double chi, int mode) {
     const double lnTheta = std::log(theta);
     if (mode == kModeEntropy)
         return idealEntropy(theta, lnTheta) + eEntropy + kGasFactor * (std::log(chi) - v.plain) -
-               g.entropy + 200.0 * (1.0 / (theta200 * theta)) * tail.value;
-    return idealEnthalpy(theta, lnTheta) + eEnthalpy + kGasFactor * theta * v.weighted +
-           g.enthalpy - rho * slope + 201.0 * (1.0 / theta200) * tail.value -
-           rho * (1.0 / theta200) * tail.slope;
+               g.entropy + 200.0 * (1.0 / (iso.theta200 * theta)) * tail.value;
+    const double slope =
+        groupSlope<kDenseStart, kDensePower>(kDenseSlope.data(), iso.f, power, kDenseGroups);
+    return idealEnthalpy(theta, lnTheta) + eEnthalpy + iso.gasTheta * v.weighted + g.enthalpy -
+           rho * slope + 201.0 * iso.tailFactor * tail.value - rho * iso.tailFactor * tail.slope;
+}
+
+double denseEq(double theta, double chi, int mode) {
+    if (!validMode(mode))
+        return kUndefined;
+    return denseProperty(denseIsotherm(theta), chi, mode);
 }
 
 HotIsotherm hotIsotherm(double theta) {
     HotIsotherm iso;
+    iso.theta = theta;
     iso.gasTheta = kGasFactor * theta;
     iso.u = kHotScale * theta + kHotShift;
     iso.ex = std::exp(-(iso.u * iso.u));
@@ -484,9 +540,10 @@ HotIsotherm hotIsotherm(double theta) {
     return iso;
 }
 
-double hotPressure(const HotIsotherm& iso, double chi) {
-    double chiInverse[9]; // chi^-j
-    inversePowersOf(chi, chiInverse, 8);
+namespace {
+
+// hotPressure from chi and its inverse powers chi^-j, j = 0..8.
+double hotPressureAt(const HotIsotherm& iso, double chi, const double* chiInverse) {
     double virial = 0.0; // sum of Bk chi^-k
     for (int k = 2; k <= 6; ++k)
         virial += iso.b[k - 2] * chiInverse[k];
@@ -500,16 +557,26 @@ double hotPressure(const HotIsotherm& iso, double chi) {
            iso.ex * (iso.gasTheta * gSlope - kHotH * iso.u * hSlope);
 }
 
-double hotSteamEq(double theta, double chi, int mode) {
+} // namespace
+
+double hotPressure(const HotIsotherm& iso, double chi) {
+    countEquationEvaluation();
+    double chiInverse[9]; // chi^-j
+    inversePowersOf(chi, chiInverse, 8);
+    return hotPressureAt(iso, chi, chiInverse);
+}
+
+double hotProperty(const HotIsotherm& iso, double chi, int mode) {
     if (!validMode(mode))
         return kUndefined;
-    const HotIsotherm iso = hotIsotherm(theta);
-    const double beta = hotPressure(iso, chi);
     if (mode == kModeVolume)
-        return beta;
+        return hotPressure(iso, chi);
+    countEquationEvaluation();
+    const double theta = iso.theta;
     const double u = iso.u;
-    double chiInverse[8]; // chi^-j
-    inversePowersOf(chi, chiInverse, 7);
+    double chiInverse[9]; // chi^-j
+    inversePowersOf(chi, chiInverse, 8);
+    const double beta = hotPressureAt(iso, chi, chiInverse);
     double thetaInverse[7]; // theta^-m
     inversePowersOf(theta, thetaInverse, 6);
     double gSum = 0.0; // sum of Gj chi^-j / j
@@ -539,10 +606,15 @@ double hotSteamEq(double theta, double chi, int mode) {
     double virialPsi = 0.0; // sum over k of [chi^(1-k) / (k - 1)] Bk
     for (int k = 2; k <= 6; ++k)
         virialPsi += chiInverse[k - 1] / (k - 1) * iso.b[k - 2];
-    const double psi = idealPsi(theta, lnTheta) - kGasFactor * theta * lnChi +
-                       kGasFactor * virialPsi +
-                       iso.ex * (kGasFactor * theta * gSum - kHotH * u * hSum);
+    const double psi = idealPsi(theta, lnTheta) - iso.gasTheta * lnChi + kGasFactor * virialPsi +
+                       iso.ex * (iso.gasTheta * gSum - kHotH * u * hSum);
     return psi + theta * sigma + chi * beta;
+}
+
+double hotSteamEq(double theta, double chi, int mode) {
+    if (!validMode(mode))
+        return kUndefined;
+    return hotProperty(hotIsotherm(theta), chi, mode);
 }
 
 } // namespace boilerfn

@@ -36,25 +36,37 @@ double denseEq(double theta, double chi, int mode);
 // Steam above 550 °C up to 800 °C (theta, chi > 0): mode 1 beta, 2 sigma, 3 eta.
 double hotSteamEq(double theta, double chi, int mode);
 
-// The terms of the chi-based equations that depend on theta alone, prepared once for an
-// iteration in chi along one isotherm: steamPressure(steamIsotherm(theta), chi) is
-// steamEq(theta, chi, 1) bit for bit, and likewise for the dense and hot-steam equations.
+// The terms of the chi-based equations that depend on theta alone, prepared once for the
+// evaluations along one isotherm (a volume iteration, the property at its result):
+// steamPressure(steamIsotherm(theta), chi) is steamEq(theta, chi, 1) bit for bit, and
+// steamProperty(steamIsotherm(theta), chi, mode) is steamEq(theta, chi, mode); likewise for
+// the dense and hot-steam equations.
 struct SteamIsotherm {
-    double gasTheta; // K theta
-    double f[7];     // temperature functions f1..f7
+    double theta;
+    double gasTheta;     // K theta
+    double f[7];         // temperature functions f1..f7
+    double df[7];        // their derivatives in theta
+    double fEnthalpy[7]; // fj - theta fj'
 };
 SteamIsotherm steamIsotherm(double theta);
 double steamPressure(const SteamIsotherm& isotherm, double chi);
+double steamProperty(const SteamIsotherm& isotherm, double chi, int mode);
 
 struct DenseIsotherm {
-    double gasTheta;   // K theta
-    double f[6];       // temperature functions f1..f6
-    double tailFactor; // theta^-200
+    double theta;
+    double gasTheta;     // K theta
+    double f[6];         // temperature functions f1..f6
+    double df[6];        // their derivatives in theta
+    double fEnthalpy[6]; // fj - theta fj'
+    double theta200;     // theta^200
+    double tailFactor;   // theta^-200
 };
 DenseIsotherm denseIsotherm(double theta);
 double densePressure(const DenseIsotherm& isotherm, double chi);
+double denseProperty(const DenseIsotherm& isotherm, double chi, int mode);
 
 struct HotIsotherm {
+    double theta;
     double gasTheta; // K theta
     double u;        // 6.473 theta - 8.2315
     double ex;       // exp(-u^2)
@@ -62,5 +74,5 @@ struct HotIsotherm {
 };
 HotIsotherm hotIsotherm(double theta);
 double hotPressure(const HotIsotherm& isotherm, double chi);
-
+double hotProperty(const HotIsotherm& isotherm, double chi, int mode);
 } // namespace boilerfn

@@ -58,10 +58,10 @@ bool belowFormulation(double theta) {
 
 // Saturated liquid in zone 6: step outwards from an estimate in both directions until the
 // residual changes sign, then a secant from the two points around the change.
-double chiSatLiquidZone6(double theta, double betaS) {
-    const DenseIsotherm isotherm = denseIsotherm(theta);
+double chiSatLiquidZone6(Isotherms& isotherms, double betaS) {
+    const DenseIsotherm& isotherm = isotherms.dense();
     auto f = [&isotherm, betaS](double chi) { return densePressure(isotherm, chi) - betaS; };
-    double c = 0.5 * std::exp((theta - 1.01) / 0.023) + 0.48;
+    double c = 0.5 * std::exp((isotherms.theta() - 1.01) / 0.023) + 0.48;
     c = minValue(c, kZone6Highest);
     c = maxValue(c, kZone6Lowest);
     double lo = c;
@@ -107,8 +107,8 @@ double chiSatLiquidZone6(double theta, double betaS) {
 
 // Saturated liquid in zone 5: bisection on steamEq between the isochore and the highest
 // saturated-liquid volume, then a secant.
-double chiSatLiquidZone5(double theta, double betaS) {
-    const SteamIsotherm isotherm = steamIsotherm(theta);
+double chiSatLiquidZone5(Isotherms& isotherms, double betaS) {
+    const SteamIsotherm& isotherm = isotherms.steam();
     auto f = [&isotherm, betaS](double chi) { return steamPressure(isotherm, chi) - betaS; };
     double a = kZone5Lowest;
     double b = kZone5Highest;
@@ -139,14 +139,13 @@ struct VolumeStart {
 };
 
 template <class Residual>
-VolumeStart volumeStart(double theta, double beta, std::int32_t code, const Residual& f) {
+VolumeStart volumeStart(double theta, Isobar& isobar, std::int32_t code, const Residual& f) {
+    const double beta = isobar.beta();
     VolumeStart s{};
     switch (code) {
     case kRegion21:
-        // Above 22.1096 MPa the saturation temperature of beta lies beyond zone 5; the start
-        // point is then taken at the highest saturation temperature handled.
         s.a = kChiIso;
-        s.b = chiSatLiquid(minValue(thetaSat(beta), kThetaS5), beta);
+        s.b = isobar.saturatedLiquid();
         s.width = 0.0001;
         break;
     case kRegion22:
@@ -159,12 +158,12 @@ VolumeStart volumeStart(double theta, double beta, std::int32_t code, const Resi
         s.b = 1.0 / (beta * beta) + kChiIso;
         break;
     case kRegion31:
-        s.a = liquidEq(kThetaA, beta, kModeVolume);
-        s.b = chiSatLiquid(thetaSat(beta), beta);
+        s.a = isobar.liquidBound();
+        s.b = isobar.saturatedLiquid();
         s.width = 0.0001;
         break;
     case kRegion32:
-        s.a = liquidEq(kThetaA, beta, kModeVolume);
+        s.a = isobar.liquidBound();
         s.b = kChiIso;
         s.width = 0.001;
         s.fa = f(s.a);
@@ -204,13 +203,14 @@ struct VolumeBranch {
     double limit;
 };
 
-VolumeBranch volumeBranch(double theta, double beta, std::int32_t code) {
+VolumeBranch volumeBranch(double theta, Isobar& isobar, std::int32_t code) {
+    const double beta = isobar.beta();
     switch (code) {
     case kRegion21:
         return {true, kChiIso, kZone5Highest};
     case kRegion31:
     case kRegion32:
-        return {true, liquidEq(kThetaA, beta, kModeVolume), kChiIso + kIsochoreBracket};
+        return {true, isobar.liquidBound(), kChiIso + kIsochoreBracket};
     case kRegion4:
         return {false, kGasFactor * theta / beta,
                 kHotBranchLowest}; // steam lies below K theta / beta
@@ -264,8 +264,8 @@ template <class Residual> double branchRoot(const Residual& f, const VolumeBranc
 // the start points of the code, a bisection where the code has one and the secant; a result
 // off the physical branch is replaced by the branch's root.
 template <class Residual>
-double solveVolume(double theta, double beta, std::int32_t code, const Residual& f) {
-    VolumeStart s = volumeStart(theta, beta, code, f);
+double solveVolume(double theta, Isobar& isobar, std::int32_t code, const Residual& f) {
+    VolumeStart s = volumeStart(theta, isobar, code, f);
     if (s.width > 0.0) {
         int step = 0;
         do {
@@ -281,13 +281,57 @@ double solveVolume(double theta, double beta, std::int32_t code, const Residual&
         } while (absValue((s.b - s.a) / s.a) > s.width && ++step < kIterationCap);
     }
     const SecantEnd end = secantEnd(f, s.a, s.fa, s.b, s.fb, kVolumeTolerance, Tolerance::relative);
-    const VolumeBranch branch = volumeBranch(theta, beta, code);
+    const VolumeBranch branch = volumeBranch(theta, isobar, code);
     if (onBranch(end, branch))
         return end.x;
     return branchRoot(f, branch);
 }
 
 } // namespace
+
+// Above 22.1096 MPa the saturation temperature of beta lies beyond zone 5; the saturated
+// liquid is then taken at the highest saturation temperature handled. Below that (code 31
+// lies below 21.39 MPa) the minimum is thetaSat(beta) itself.
+double Isobar::saturatedLiquid() {
+    if (!hasSaturatedLiquid_)
+        knowSaturatedLiquid(chiSatLiquid(minValue(thetaSat(beta_), kThetaS5), beta_));
+    return saturatedLiquid_;
+}
+
+double Isobar::liquidBound() {
+    if (!hasLiquidBound_) {
+        liquidBound_ = liquidEq(kThetaA, beta_, kModeVolume);
+        hasLiquidBound_ = true;
+    }
+    return liquidBound_;
+}
+
+void Isobar::knowSaturatedLiquid(double chi) {
+    saturatedLiquid_ = chi;
+    hasSaturatedLiquid_ = true;
+}
+
+bool Isobar::recall(double theta, std::int32_t& code, double& chi, bool& hasChi) const {
+    for (int i = 0; i < keptCount_; ++i)
+        if (kept_[i].theta == theta) {
+            code = kept_[i].code;
+            chi = kept_[i].chi;
+            hasChi = kept_[i].hasChi;
+            return true;
+        }
+    return false;
+}
+
+void Isobar::remember(double theta, std::int32_t code, double chi, bool hasChi) {
+    for (int i = 0; i < keptCount_; ++i)
+        if (kept_[i].theta == theta) {
+            kept_[i] = {theta, code, chi, hasChi};
+            return;
+        }
+    kept_[nextKept_] = {theta, code, chi, hasChi};
+    nextKept_ = (nextKept_ + 1) % kKept;
+    keptCount_ = keptCount_ < kKept ? keptCount_ + 1 : kKept;
+}
 
 std::int32_t satZone(double theta) {
     if (belowFormulation(theta) || theta > kThetaMax)
@@ -302,6 +346,12 @@ std::int32_t satZone(double theta) {
 }
 
 std::int32_t regionTP(double theta, double beta) {
+    Isotherms isotherms(theta);
+    return regionTP(isotherms, beta);
+}
+
+std::int32_t regionTP(Isotherms& isotherms, double beta) {
+    const double theta = isotherms.theta();
     if (belowFormulation(theta) || theta > kThetaMax || !(beta >= kBetaT) || beta > kBetaMax)
         return kRegionNone;
     if (theta <= kThetaA)
@@ -312,7 +362,7 @@ std::int32_t regionTP(double theta, double beta) {
         return beta <= kBeta31 ? kRegion31 : kRegion32;
     }
     if (theta <= kThetaB) {
-        if (steamEq(theta, kChiIso, kModeVolume) < beta)
+        if (isotherms.isochorePressure() < beta)
             return kRegion32;
         if (beta > kBeta23)
             return kRegion23;
@@ -336,26 +386,52 @@ double chiVapourGuess(double beta, double theta) {
 }
 
 double chiSatLiquid(double theta, double betaS) {
+    Isotherms isotherms(theta);
+    return chiSatLiquid(isotherms, betaS);
+}
+
+double chiSatLiquid(Isotherms& isotherms, double betaS) {
+    Isotherms::KeptVolume& kept = isotherms.satLiquid;
+    if (kept.known && kept.betaS == betaS)
+        return kept.chi;
+    const double theta = isotherms.theta();
+    double chi;
     switch (satZone(theta)) {
     case kZone7:
-        return liquidEq(theta, betaS, kModeVolume);
+        chi = liquidEq(theta, betaS, kModeVolume);
+        break;
     case kZone6:
-        return chiSatLiquidZone6(theta, betaS);
+        chi = chiSatLiquidZone6(isotherms, betaS);
+        break;
     case kZone5:
-        return chiSatLiquidZone5(theta, betaS);
+        chi = chiSatLiquidZone5(isotherms, betaS);
+        break;
     default:
-        return kUndefined;
+        chi = kUndefined;
+        break;
     }
+    kept = {true, betaS, chi};
+    return chi;
 }
 
 double chiSatVapour(double theta, double betaS) {
+    Isotherms isotherms(theta);
+    return chiSatVapour(isotherms, betaS);
+}
+
+double chiSatVapour(Isotherms& isotherms, double betaS) {
+    return chiSatVapourEnd(isotherms, betaS).x;
+}
+
+SecantEnd chiSatVapourEnd(Isotherms& isotherms, double betaS) {
+    const double theta = isotherms.theta();
     if (satZone(theta) == kZoneNone)
-        return kUndefined;
-    const SteamIsotherm isotherm = steamIsotherm(theta);
+        return {kUndefined, kUndefined, kUndefined, kUndefined};
+    const SteamIsotherm& isotherm = isotherms.steam();
     auto f = [&isotherm, betaS](double chi) { return steamPressure(isotherm, chi) - betaS; };
     const double g = chiVapourGuess(betaS, theta);
     const double xa = maxValue(g - g * 0.05, kVapourLowest);
-    return secant(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
+    return secantEnd(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
 }
 
 double pressureResidual(double chi, double theta, double beta, std::int32_t code) {
@@ -375,31 +451,53 @@ double pressureResidual(double chi, double theta, double beta, std::int32_t code
 }
 
 double chiTP(double theta, double beta) {
-    return chiInRegion(theta, beta, regionTP(theta, beta));
+    Isotherms isotherms(theta);
+    Isobar isobar(beta);
+    return chiInRegion(isotherms, isobar, regionTP(isotherms, beta));
 }
 
-double chiInRegion(double theta, double beta, std::int32_t code) {
+double chiTP(Isotherms& isotherms, Isobar& isobar) {
+    const double theta = isotherms.theta();
+    std::int32_t code;
+    double chi;
+    bool hasChi;
+    const bool known = isobar.recall(theta, code, chi, hasChi);
+    if (known && hasChi)
+        return chi;
+    if (!known)
+        code = regionTP(isotherms, isobar.beta());
+    chi = chiInRegion(isotherms, isobar, code);
+    isobar.remember(theta, code, chi, true);
+    return chi;
+}
+
+double chiInRegion(Isotherms& isotherms, Isobar& isobar, std::int32_t code) {
+    const double theta = isotherms.theta();
+    const double beta = isobar.beta();
     switch (code) {
     case kRegion1:
         return liquidEq(theta, beta, kModeVolume);
     case kRegion21:
     case kRegion22:
     case kRegion23: {
-        const SteamIsotherm isotherm = steamIsotherm(theta);
-        return solveVolume(theta, beta, code, [&isotherm, beta](double chi) {
-            return steamPressure(isotherm, chi) - beta;
+        // The iterations of codes 21 and 23 start on the isochore, whose pressure the
+        // classification has taken.
+        const SteamIsotherm& isotherm = isotherms.steam();
+        return solveVolume(theta, isobar, code, [&isotherms, &isotherm, beta](double chi) {
+            return (chi == kChiIso ? isotherms.isochorePressure() : steamPressure(isotherm, chi)) -
+                   beta;
         });
     }
     case kRegion31:
     case kRegion32: {
-        const DenseIsotherm isotherm = denseIsotherm(theta);
-        return solveVolume(theta, beta, code, [&isotherm, beta](double chi) {
+        const DenseIsotherm& isotherm = isotherms.dense();
+        return solveVolume(theta, isobar, code, [&isotherm, beta](double chi) {
             return densePressure(isotherm, chi) - beta;
         });
     }
     case kRegion4: {
-        const HotIsotherm isotherm = hotIsotherm(theta);
-        return solveVolume(theta, beta, code, [&isotherm, beta](double chi) {
+        const HotIsotherm& isotherm = isotherms.hot();
+        return solveVolume(theta, isobar, code, [&isotherm, beta](double chi) {
             return hotPressure(isotherm, chi) - beta;
         });
     }

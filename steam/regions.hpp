@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "numeric/numeric.hpp"
+#include "steam/region_equations.hpp"
 #include "steam/saturation.hpp"
 
 namespace boilerfn {
@@ -47,11 +49,119 @@ enum RegionCode : std::int32_t {
     kRegion4 = 4,    // above 550 °C: hotSteamEq
 };
 
+// The isotherms of the three chi-based equations at one temperature, each prepared on its
+// first use, so that the classification of a state, its volume iteration and the property at
+// its volume share them.
+class Isotherms {
+  public:
+    explicit Isotherms(double theta) : theta_(theta) {}
+    double theta() const { return theta_; }
+    const SteamIsotherm& steam();
+    const DenseIsotherm& dense();
+    const HotIsotherm& hot();
+    // steamPressure(steam(), kChiIso), the pressure of the reference isochore, which the
+    // classification and the volume iteration both take.
+    double isochorePressure();
+
+    // A saturated volume found at this temperature, kept for its further uses.
+    struct KeptVolume {
+        bool known = false;
+        double betaS = 0.0; // the saturation pressure it was found for
+        double chi = 0.0;
+    };
+    KeptVolume satLiquid; // chiSatLiquid
+    KeptVolume satVapour; // saturatedVapourChi
+
+  private:
+    double theta_;
+    bool hasSteam_ = false;
+    bool hasDense_ = false;
+    bool hasHot_ = false;
+    bool hasIsochorePressure_ = false;
+    double isochorePressure_ = 0.0;
+    SteamIsotherm steam_;
+    DenseIsotherm dense_;
+    HotIsotherm hot_;
+};
+
+inline const SteamIsotherm& Isotherms::steam() {
+    if (!hasSteam_) {
+        steam_ = steamIsotherm(theta_);
+        hasSteam_ = true;
+    }
+    return steam_;
+}
+
+inline double Isotherms::isochorePressure() {
+    if (!hasIsochorePressure_) {
+        isochorePressure_ = steamPressure(steam(), kChiIso);
+        hasIsochorePressure_ = true;
+    }
+    return isochorePressure_;
+}
+
+inline const DenseIsotherm& Isotherms::dense() {
+    if (!hasDense_) {
+        dense_ = denseIsotherm(theta_);
+        hasDense_ = true;
+    }
+    return dense_;
+}
+
+inline const HotIsotherm& Isotherms::hot() {
+    if (!hasHot_) {
+        hot_ = hotIsotherm(theta_);
+        hasHot_ = true;
+    }
+    return hot_;
+}
+
+// Start values of the volume iteration that depend on the pressure alone, each computed on its
+// first use and kept, so that the states of one pressure (the trial temperatures of a
+// solver, the points of a difference) share them.
+class Isobar {
+  public:
+    explicit Isobar(double beta) : beta_(beta) {}
+    double beta() const { return beta_; }
+    // chiSatLiquid(min(thetaSat(beta), theta_s5), beta), the saturated liquid at the
+    // saturation temperature of the pressure: a start of codes 21 and 31.
+    double saturatedLiquid();
+    // liquidEq(theta_a, beta, 1), the liquid at 340 °C: a start of codes 31 and 32.
+    double liquidBound();
+    // Takes saturatedLiquid() from a caller that has computed it.
+    void knowSaturatedLiquid(double chi);
+
+    // The region code (and, where hasChi, the volume) of the state at theta on this isobar,
+    // kept from an earlier chiTP on it or from remember(); false if none is kept. The states
+    // of the last kKept temperatures are kept.
+    bool recall(double theta, std::int32_t& code, double& chi, bool& hasChi) const;
+    void remember(double theta, std::int32_t code, double chi, bool hasChi);
+
+  private:
+    static constexpr int kKept = 4;
+    struct KeptState {
+        double theta;
+        std::int32_t code;
+        double chi;
+        bool hasChi;
+    };
+
+    double beta_;
+    bool hasSaturatedLiquid_ = false;
+    bool hasLiquidBound_ = false;
+    double saturatedLiquid_ = 0.0;
+    double liquidBound_ = 0.0;
+    int keptCount_ = 0;
+    int nextKept_ = 0;
+    KeptState kept_[kKept];
+};
+
 // Saturation zone of the reduced temperature theta.
 std::int32_t satZone(double theta);
 
 // Region code of the state (theta, beta); kRegionNone outside the formulation or for NaN.
 std::int32_t regionTP(double theta, double beta);
+std::int32_t regionTP(Isotherms& isotherms, double beta);
 
 // Start estimate of the reduced saturated-vapour volume chi'' (note the order beta, theta).
 double chiVapourGuess(double beta, double theta);
@@ -59,9 +169,14 @@ double chiVapourGuess(double beta, double theta);
 // Reduced volume chi' of saturated liquid at theta and the reduced saturation pressure betaS
 // (callers pass betaSat(theta)); NaN in zone 0.
 double chiSatLiquid(double theta, double betaS);
+double chiSatLiquid(Isotherms& isotherms, double betaS);
 
 // Reduced volume chi'' of saturated vapour at theta and betaS; NaN in zone 0.
 double chiSatVapour(double theta, double betaS);
+double chiSatVapour(Isotherms& isotherms, double betaS);
+// The end of the secant of chiSatVapour: its result x with the residual
+// steamEq(theta, x, 1) - betaS there (all NaN in zone 0).
+SecantEnd chiSatVapourEnd(Isotherms& isotherms, double betaS);
 
 // Pressure of the region equation of `code` (21, 22, 23, 31, 32 or 4) at (theta, chi) minus
 // beta.
@@ -69,8 +184,12 @@ double pressureResidual(double chi, double theta, double beta, std::int32_t code
 
 // Reduced volume chi of the state (theta, beta); NaN outside the formulation.
 double chiTP(double theta, double beta);
+// chiTP(isotherms.theta(), isobar.beta()) on the isotherms of theta and the start values of
+// beta; kept in the isobar for a further call at the same theta.
+double chiTP(Isotherms& isotherms, Isobar& isobar);
 
-// chiTP for a caller that already holds code = regionTP(theta, beta).
-double chiInRegion(double theta, double beta, std::int32_t code);
+// chiTP for a caller that already holds code = regionTP(theta, beta), on the isotherms of
+// theta and the start values of beta.
+double chiInRegion(Isotherms& isotherms, Isobar& isobar, std::int32_t code);
 
 } // namespace boilerfn

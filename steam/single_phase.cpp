@@ -9,35 +9,55 @@ namespace {
 
 constexpr double kCpStep = 0.01; // K
 
-// Reduced property of mode `mode` at (theta, beta) by the equation of region `code`.
-double reducedProperty(double theta, double beta, std::int32_t code, int mode) {
+// Reduced property of mode `mode` at (theta, beta) by the equation of region `code`
+// (regionTP on the same isotherms), the volume iterated on the isotherm that the property is
+// then evaluated on.
+double reducedProperty(Isotherms& isotherms, Isobar& isobar, std::int32_t code, int mode) {
     switch (code) {
     case kRegion1:
-        return liquidEq(theta, beta, mode);
+        return liquidEq(isotherms.theta(), isobar.beta(), mode);
     case kRegion21:
     case kRegion22:
-    case kRegion23:
-        return steamEq(theta, chiInRegion(theta, beta, code), mode);
+    case kRegion23: {
+        const double chi = chiInRegion(isotherms, isobar, code);
+        return steamProperty(isotherms.steam(), chi, mode);
+    }
     case kRegion31:
-    case kRegion32:
-        return denseEq(theta, chiInRegion(theta, beta, code), mode);
-    case kRegion4:
-        return hotSteamEq(theta, chiInRegion(theta, beta, code), mode);
+    case kRegion32: {
+        const double chi = chiInRegion(isotherms, isobar, code);
+        return denseProperty(isotherms.dense(), chi, mode);
+    }
+    case kRegion4: {
+        const double chi = chiInRegion(isotherms, isobar, code);
+        return hotProperty(isotherms.hot(), chi, mode);
+    }
     default:
         return kUndefined;
     }
 }
 
+// Reduced property of mode `mode` at (isotherms.theta(), isobar.beta()), classified by
+// regionTP.
+double reducedPropertyAt(Isotherms& isotherms, Isobar& isobar, int mode) {
+    return reducedProperty(isotherms, isobar, regionTP(isotherms, isobar.beta()), mode);
+}
+
 double reducedPropertyTP(double t, double p, int mode) {
-    const double theta = reducedTemperature(t);
-    const double beta = reducedPressure(p);
-    return reducedProperty(theta, beta, regionTP(theta, beta), mode);
+    Isotherms isotherms(reducedTemperature(t));
+    Isobar isobar(reducedPressure(p));
+    return reducedPropertyAt(isotherms, isobar, mode);
 }
 
 } // namespace
 
 double volumeTP(double t, double p) {
-    return chiTP(reducedTemperature(t), reducedPressure(p)) * kCriticalVolume;
+    Isotherms isotherms(reducedTemperature(t));
+    return volumeOn(isotherms, p);
+}
+
+double volumeOn(Isotherms& isotherms, double p) {
+    Isobar isobar(reducedPressure(p));
+    return chiTP(isotherms, isobar) * kCriticalVolume;
 }
 
 double enthalpyTP(double t, double p) {
@@ -48,21 +68,31 @@ double entropyTP(double t, double p) {
     return reducedPropertyTP(t, p, kModeEntropy) * kEntropyScale;
 }
 
+// The points of the difference share the start values of their pressure.
 double cpTP(double t, double p) {
     const double theta = reducedTemperature(t);
-    const double beta = reducedPressure(p);
-    const std::int32_t code = regionTP(theta, beta);
-    const std::int32_t forwardCode = regionTP(theta + kCpStep / kCriticalTemperature, beta);
-    const double h = reducedProperty(theta, beta, code, kModeEnthalpy) * kEnthalpyScale;
-    if (code == forwardCode)
-        return (enthalpyTP(t + kCpStep, p) - h) / kCpStep;
+    Isobar isobar(reducedPressure(p));
+    Isotherms isotherms(theta);
+    const std::int32_t code = regionTP(isotherms, isobar.beta());
+    Isotherms forward(theta + kCpStep / kCriticalTemperature);
+    const std::int32_t forwardCode = regionTP(forward, isobar.beta());
+    const double h = reducedProperty(isotherms, isobar, code, kModeEnthalpy) * kEnthalpyScale;
+    if (code == forwardCode) {
+        // The forward point is t + 0.01 °C reduced, which may round apart from the reduced
+        // temperature of the region test.
+        const double forwardTheta = reducedTemperature(t + kCpStep);
+        Isotherms forwardPoint(forwardTheta);
+        Isotherms& at = forwardTheta == forward.theta() ? forward : forwardPoint;
+        const double hForward = reducedPropertyAt(at, isobar, kModeEnthalpy) * kEnthalpyScale;
+        return (hForward - h) / kCpStep;
+    }
     // Backward difference. Just above 0.01 °C the point below lies outside the formulation;
     // the equation of the state's own region is then evaluated there.
-    const double backTheta = reducedTemperature(t - kCpStep);
-    std::int32_t backCode = regionTP(backTheta, beta);
+    Isotherms back(reducedTemperature(t - kCpStep));
+    std::int32_t backCode = regionTP(back, isobar.beta());
     if (backCode == kRegionNone)
         backCode = code;
-    const double hBack = reducedProperty(backTheta, beta, backCode, kModeEnthalpy) * kEnthalpyScale;
+    const double hBack = reducedProperty(back, isobar, backCode, kModeEnthalpy) * kEnthalpyScale;
     return (h - hBack) / kCpStep;
 }
 

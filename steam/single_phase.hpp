@@ -3,3 +3,11 @@
 #pragma once
 
 #include "boilerfn/steam.hpp"
+#include "steam/regions.hpp"
+
+namespace boilerfn {
+
+// volumeTP(t, p) on the isotherms of t's reduced temperature.
+double volumeOn(Isotherms& isotherms, double p);
+
+} // namespace boilerfn

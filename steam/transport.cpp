@@ -4,6 +4,7 @@
 
 #include "numeric/numeric.hpp"
 #include "steam/inverse.hpp"
+#include "steam/region_equations.hpp"
 #include "steam/regions.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
@@ -96,11 +97,11 @@ double conductivityFromDifferences(double t, double v, double deltaP, double den
 // Conductivity of a saturated state of volume v at t: the slope along the isochore from the
 // saturation pressure, the density derivative from the step p0 + stepSign * deltaP with the
 // densities reduced by 317.763 kg/m³.
-double satConductivity(double t, double v, double stepSign) {
+double satConductivity(Isotherms& isotherms, double t, double v, double stepSign) {
     const double p0 = satPressure(t);
     const double deltaP = pressureTV(t + kTemperatureStep, v) - p0;
     const double step = stepSign * deltaP;
-    const double w = volumeTP(t, p0 + step);
+    const double w = volumeOn(isotherms, p0 + step);
     const double densityDerivative =
         ((1.0 / w) / kReducingDensity - (1.0 / v) / kReducingDensity) / (step / kReducingPressure);
     return conductivityFromDifferences(t, v, deltaP, densityDerivative);
@@ -109,9 +110,9 @@ double satConductivity(double t, double v, double stepSign) {
 // Whether the density step from p to q (MPa) at t lands inside the formulation and on the
 // side of the saturation line where the state at p lies. A step across the line would
 // difference a steam volume against a liquid one.
-bool densityStepKeepsItsPhase(double t, double p, double q) {
-    const double theta = reducedTemperature(t);
-    if (regionTP(theta, reducedPressure(q)) == kRegionNone)
+bool densityStepKeepsItsPhase(Isotherms& isotherms, double p, double q) {
+    const double theta = isotherms.theta();
+    if (regionTP(isotherms, reducedPressure(q)) == kRegionNone)
         return false;
     if (satZone(theta) == kZoneNone)
         return true;
@@ -133,37 +134,48 @@ double viscosityTP(double t, double p) {
     return viscosityTV(t, volumeTP(t, p));
 }
 
+// The saturated volumes of the two viscosities are those the dryness found where t is the
+// saturation temperature of p (a wet state).
 double viscosityPH(double p, double h) {
     const double t = temperaturePH(p, h);
-    const double x = drynessPH(p, h);
-    if (x >= 0.0 && x <= 1.0)
-        return (1.0 - x) * satLiquidViscosity(t) + x * satVapourViscosity(t);
-    return viscosityTP(t, p); // single phase, also the -999 marker above 22.12 MPa
+    Isotherms saturated(saturationIsothermTheta(p));
+    const double x = saturatedDrynessPH(p, h, saturated);
+    if (!(x >= 0.0 && x <= 1.0))
+        return viscosityTP(t, p); // single phase, also the -999 marker above 22.12 MPa
+    Isotherms own(reducedTemperature(t));
+    Isotherms& at = own.theta() == saturated.theta() ? saturated : own;
+    const double liquid = viscosityTV(t, satLiquidChiOn(at) * kCriticalVolume);     // Visc1Sat
+    const double vapour = viscosityTV(t, saturatedVapourChi(at) * kCriticalVolume); // Visc2Sat
+    return (1.0 - x) * liquid + x * vapour;
 }
 
 // The density step goes up from the saturated liquid and down from the saturated vapour, so
 // that both stay on their own side of the saturation line.
 double satLiquidConductivity(double t) {
-    return satConductivity(t, satLiquidVolume(t), 1.0);
+    Isotherms isotherms(reducedTemperature(t));
+    return satConductivity(isotherms, t, satLiquidChiOn(isotherms) * kCriticalVolume, 1.0);
 }
 
 double satVapourConductivity(double t) {
-    return satConductivity(t, satVapourVolume(t), -1.0);
+    Isotherms isotherms(reducedTemperature(t));
+    return satConductivity(isotherms, t, saturatedVapourChi(isotherms) * kCriticalVolume, -1.0);
 }
 
 // The slope along the isochore is measured from pressureTV(t, v), the density step starts
 // from p. Each difference is taken forward unless its forward point lies outside the
 // formulation (above 800 °C, above 100 MPa) or, for the density step, across the saturation
 // line; it is then taken backward.
+// The routines at t share the isotherms of t.
 double conductivityTP(double t, double p) {
-    const double v = volumeTP(t, p);
+    Isotherms isotherms(reducedTemperature(t));
+    const double v = volumeOn(isotherms, p);
     const double vBar = v / kReducingVolume;
-    const double p0 = pressureTV(t, v);
+    const double p0 = pressureOn(isotherms, v);
     const double deltaP = reducedTemperature(t + kTemperatureStep) <= kThetaMax
                               ? pressureTV(t + kTemperatureStep, v) - p0
                               : p0 - pressureTV(t - kTemperatureStep, v);
-    const double step = densityStepKeepsItsPhase(t, p, p + deltaP) ? deltaP : -deltaP;
-    const double w = volumeTP(t, p + step);
+    const double step = densityStepKeepsItsPhase(isotherms, p, p + deltaP) ? deltaP : -deltaP;
+    const double w = volumeOn(isotherms, p + step);
     const double densityDerivative =
         (1.0 / (w / kReducingVolume) - 1.0 / vBar) / (step / kReducingPressure);
     return conductivityFromDifferences(t, v, deltaP, densityDerivative);

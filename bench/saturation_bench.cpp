@@ -1,0 +1,41 @@
+// ns per call of the saturation line behind pSat and tSat, and a fixed arithmetic kernel run
+// beside the routines: its time follows the clock of the CPU alone, so that figures of runs
+// at different clocks can be scaled to one another.
+#include "bench/bench_support.hpp"
+#include "bench/states.hpp"
+#include "steam/saturation.hpp"
+
+namespace boilerfn::bench {
+namespace {
+
+constexpr double kTemperatures[kGroupSize] = {0.01, 20, 100, 200, 300, 374};   // °C
+constexpr double kPressures[kGroupSize] = {0.0006112, 0.01, 0.1, 1, 10, 22.1}; // MPa
+
+void saturationPressure(benchmark::State& state) {
+    cycle(state, kGroupSize, [](std::size_t i) { return satPressure(kTemperatures[i]); });
+}
+
+void saturationTemperature(benchmark::State& state) {
+    cycle(state, kGroupSize, [](std::size_t i) { return satTemperature(kPressures[i]); });
+}
+
+// 1000 dependent double multiplications: latency-bound, so about 3000 cycles per call on a
+// CPU with a multiplication latency of 3 cycles, whatever the memory or the branch predictor.
+void referenceKernel(benchmark::State& state) {
+    double factor = 1.0000001;
+    benchmark::DoNotOptimize(factor);
+    for (auto _ : state) {
+        double x = 1.0;
+        benchmark::DoNotOptimize(x);
+        for (int k = 0; k < 1000; ++k)
+            x *= factor;
+        benchmark::DoNotOptimize(x);
+    }
+}
+
+BENCHMARK(referenceKernel)->Name("reference 1000 dependent multiplications");
+BENCHMARK(saturationPressure)->Name("pSat satPressure");
+BENCHMARK(saturationTemperature)->Name("tSat satTemperature");
+
+} // namespace
+} // namespace boilerfn::bench

@@ -1,0 +1,24 @@
+// Count of the region-equation evaluations of the water and steam core, for the benchmark.
+// Only the benchmark's own build of the core defines BOILERFN_COUNT_EVALUATIONS; in every
+// other build countEquationEvaluation() is empty and no counter exists.
+#pragma once
+
+#ifdef BOILERFN_COUNT_EVALUATIONS
+#include <cstdint>
+#endif
+
+namespace boilerfn {
+
+#ifdef BOILERFN_COUNT_EVALUATIONS
+// Evaluations of liquidEq, steamEq, denseEq and hotSteamEq (one per mode asked, the pressure
+// kernels of an isotherm included) on this thread since it started.
+inline thread_local std::uint64_t equationEvaluations = 0;
+
+inline void countEquationEvaluation() {
+    ++equationEvaluations;
+}
+#else
+inline void countEquationEvaluation() {}
+#endif
+
+} // namespace boilerfn

@@ -33,7 +33,9 @@ void referenceKernel(benchmark::State& state) {
     }
 }
 
-BENCHMARK(referenceKernel)->Name("reference 1000 dependent multiplications");
+// Repeated five times as often as the routines, so that with the repetitions interleaved its
+// median follows the clock over the whole run.
+BENCHMARK(referenceKernel)->Name("reference 1000 dependent multiplications")->Repetitions(25);
 BENCHMARK(saturationPressure)->Name("pSat satPressure");
 BENCHMARK(saturationTemperature)->Name("tSat satTemperature");
 

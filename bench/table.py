@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Markdown table of a benchmark run (Google Benchmark JSON, medians of repetitions).
 
-Usage: bench/table.py run.json [before.json]
+Usage: bench/table.py run.json [earlier.json]
 
 Columns: ns per call, region-equation evaluations per call, ns per evaluation, the time
-scaled to a 2.7 GHz clock and the target of the issue. The clock of the run is taken from the
-reference kernel: 1000 dependent multiplications, 3 cycles each on the CPUs measured here.
+scaled to a 2.7 GHz clock and the target at that clock (and, given an earlier run, its time
+scaled the same way and its evaluations). The clock of a run is taken from its reference
+kernel: 1000 dependent multiplications, 3 cycles each on the CPUs measured here.
 """
 import json
 import re
@@ -15,7 +16,9 @@ REFERENCE = "reference 1000 dependent multiplications"
 REFERENCE_CYCLES = 3000.0
 REFERENCE_GHZ = 2.7
 
-# ns per call of the first reference column of the issue, at 2.7 GHz, and the factor allowed.
+# ns per call of the header-only C++ IF97 implementation at 2.7 GHz, on which the targets
+# are set: 2x for h, v and s at (t, p), 4x (2x of twice h) for Cp, 3x for the inverse
+# functions, 1.5x for the saturation line, 2x for viscosity and conductivity.
 H = {"liquid": 214, "steam": 249, "dense": 1654, "hot": 258}
 S = {"liquid": 335, "steam": 489}
 TPH = {"liquid": 2396, "steam": 2476, "wet": 1033, "dense": 2612}
@@ -50,11 +53,26 @@ def target(name):
     return None
 
 
+FAMILIES = ["h_tp", "v_tp", "s_tp", "Cp", "t_ph", "s_ph", "t_ps", "h_ps", "p_tv", "pSat",
+            "tSat", "Visc ", "Lambda", "Visc_ph"]
+GROUPS = ["region 1", "region 11", "region 12", "region 2", "region 21", "region 22",
+          "region 23", "region 3", "region 31", "region 32", "region 4", "wet 7", "wet 6",
+          "wet 5", "mended bands", "liquid", "steam", "all phases"]
+
+
+def order(name):
+    routine, _, group = name.partition("/")
+    family = next((i for i, f in enumerate(FAMILIES) if routine.startswith(f)), len(FAMILIES))
+    return family, GROUPS.index(group) if group in GROUPS else len(GROUPS)
+
+
 def medians(path):
     runs = {}
     for b in json.load(open(path))["benchmarks"]:
         if b.get("aggregate_name", "median") == "median":
-            runs[b.get("run_name", b["name"])] = (b["cpu_time"], b.get("evals", 0.0))
+            name = b.get("run_name", b["name"])
+            name = REFERENCE if name.startswith(REFERENCE) else name
+            runs[name] = (b["cpu_time"], b.get("evals", 0.0))
     return runs
 
 
@@ -62,27 +80,28 @@ def main():
     after = medians(sys.argv[1])
     before = medians(sys.argv[2]) if len(sys.argv) > 2 else None
     scale = {}
-    for label, run in (("after", after), ("before", before)):
+    for label, run in (("this run", after), ("before", before)):
         if run:
             ghz = REFERENCE_CYCLES / run[REFERENCE][0]
             scale[label] = ghz / REFERENCE_GHZ
             print(f"{label}: reference kernel {run[REFERENCE][0]:.0f} ns, about {ghz:.2f} GHz")
     head = "| call / states | "
-    head += "before ns | before evals | " if before else ""
+    head += "before: ns at 2.7 GHz | evals | " if before else ""
     head += "ns | evals | ns/eval | ns at 2.7 GHz | target at 2.7 GHz |"
     print()
     print(head)
     print("|" + "---|" * (head.count("|") - 1))
-    for name, (ns, evals) in after.items():
+    for name in sorted(after, key=order):
         if name == REFERENCE:
             continue
+        ns, evals = after[name]
         row = f"| {name} | "
         if before:
             b = before.get(name)
-            row += f"{b[0]:.0f} | {b[1]:.1f} | " if b else "– | – | "
+            row += f"{b[0] * scale['before']:.0f} | {b[1]:.1f} | " if b else "– | – | "
         per = f"{ns / evals:.0f}" if evals else "–"
         goal = target(name)
-        scaled = ns * scale["after"]
+        scaled = ns * scale["this run"]
         mark = "" if goal is None else (" ✓" if scaled <= goal else " ✗")
         row += f"{ns:.0f} | {evals:.1f} | {per} | {scaled:.0f}{mark} | "
         row += f"{goal:.0f} |" if goal else "– |"

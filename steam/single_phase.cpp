@@ -57,7 +57,8 @@ double volumeTP(double t, double p) {
 
 double volumeOn(Isotherms& isotherms, double p) {
     Isobar isobar(reducedPressure(p));
-    return chiTP(isotherms, isobar) * kCriticalVolume;
+    const std::int32_t code = regionTP(isotherms, isobar.beta());
+    return chiInRegion(isotherms, isobar, code) * kCriticalVolume;
 }
 
 double enthalpyTP(double t, double p) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "combustion/fuel_row.hpp"
-#include "gas/specific_heat.hpp"
+#include "gas/mean_heat_capacity.hpp"
 #include "numeric/numeric.hpp"
 
 namespace boilerfn {

@@ -2,7 +2,7 @@
 
 #include "combustion/fuel_row.hpp"
 #include "combustion/fuel_vector.hpp"
-#include "gas/specific_heat.hpp"
+#include "gas/mean_heat_capacity.hpp"
 #include "numeric/numeric.hpp"
 
 namespace boilerfn {

@@ -3,8 +3,7 @@
 #include "combustion/fuel_model.hpp"
 
 #include "combustion/fuel_vector.hpp"
-#include "gas/specific_heat.hpp"
-#include "numeric/numeric.hpp"
+#include "gas/mean_heat_capacity.hpp"
 
 namespace boilerfn {
 namespace {
@@ -12,10 +11,15 @@ namespace {
 // Mass of the moist combustion air per normal cubic metre of dry air, kg/m³.
 constexpr double kAirMass = 1.306;
 
-// Share of the flue gas Vg that a component's volume makes up, the volume computed first.
+// Share of the flue gas Vg that a component's volume makes up, the volume computed first;
+// no share without flue gas.
+double shareOf(double v, double vg) {
+    return vg == 0.0 ? kUndefined : v / vg;
+}
+
 template <double (*volume)(double, const double*)> double shareOf(double f, const double* fuel) {
     const double v = volume(f, fuel);
-    return fluegasShare(v, fluegasVolume(f, fuel));
+    return shareOf(v, fluegasVolume(f, fuel));
 }
 
 // Ash carried off with the flue gas per kilogram of fuel, kg/kg.
@@ -25,8 +29,24 @@ double carriedAsh(const double* fuel) {
 
 } // namespace
 
-double fluegasShare(double volume, double total) {
-    return total == 0.0 ? kUndefined : volume / total;
+FluegasComposition fluegasComposition(double f, const double* fuel) {
+    FluegasComposition gas{};
+    gas.kind = fuelKind(fuel);
+    gas.o2 = fluegasO2Volume(f, fuel);
+    gas.n2 = fluegasN2Volume(f, fuel);
+    gas.co2 = fluegasCO2Volume(f, fuel);
+    gas.so2 = fluegasSO2Volume(f, fuel);
+    gas.h2o = fluegasH2OVolume(f, fuel);
+    gas.total = fluegasVolume(f, fuel);
+    if (gas.kind == FuelKind::solid) {
+        gas.carriedAsh = carriedAsh(fuel);
+        gas.ashConcentration = fluegasAshConcentration(f, fuel);
+    }
+    return gas;
+}
+
+double fluegasShare(double volume, const FluegasComposition& gas) {
+    return shareOf(volume, gas.total);
 }
 
 double fluegasO2Volume(double f, const double* fuel) {
@@ -58,25 +78,26 @@ double fluegasAshConcentration(double f, const double* fuel) {
            (theoreticalAir(fuel) * (kAirMass * f) + (1.0 - fuelAshFraction(fuel)));
 }
 
-FluegasVolumes fluegasVolumes(double f, const double* fuel) {
-    return {fluegasO2Volume(f, fuel), fluegasN2Volume(f, fuel), fluegasCO2Volume(f, fuel),
-            fluegasH2OVolume(f, fuel), fluegasSO2Volume(f, fuel)};
-}
-
 // Sulphur dioxide takes the specific heat of carbon dioxide (a model that counts it within
 // VCO2 has VSO2 = 0). The sum runs from the oxygen term to the ash term, which only a solid
 // fuel has.
-double fluegasHeatCapacityOf(const FluegasVolumes& v, double tg, const double* fuel) {
-    const double vCO2 = v.so2 + v.co2;
-    const double gasHeat =
-        meanCpO2(tg) * v.o2 + meanCpN2(tg) * v.n2 + meanCpCO2(tg) * vCO2 + meanCpH2O(tg) * v.h2o;
-    return byKind(
-        fuel, [&] { return kKilojoulePerJoule * (gasHeat + meanCpAsh(tg) * carriedAsh(fuel)); },
-        [&] { return kKilojoulePerJoule * gasHeat; });
+double fluegasHeatCapacity(double tg, double f, const double* fuel) {
+    return fluegasHeatCapacityOf(tg, fluegasComposition(f, fuel));
 }
 
-double fluegasHeatCapacity(double tg, double f, const double* fuel) {
-    return fluegasHeatCapacityOf(fluegasVolumes(f, fuel), tg, fuel);
+double fluegasHeatCapacityOf(double tg, const FluegasComposition& gas) {
+    const double vCO2 = gas.so2 + gas.co2;
+    const double gasHeat = meanCpO2(tg) * gas.o2 + meanCpN2(tg) * gas.n2 + meanCpCO2(tg) * vCO2 +
+                           meanCpH2O(tg) * gas.h2o;
+    switch (gas.kind) {
+    case FuelKind::solid:
+        return kKilojoulePerJoule * (gasHeat + meanCpAsh(tg) * gas.carriedAsh);
+    case FuelKind::gas:
+    case FuelKind::gasWithWater:
+        return kKilojoulePerJoule * gasHeat;
+    default:
+        return kUndefined;
+    }
 }
 
 double fluegasEnthalpy(double tg, double f, const double* fuel) {

@@ -7,9 +7,8 @@
 // fuel and gas without water vapour). Each model defines fuelKind and fuelAshFraction below
 // and theoreticalAir and the volumes of N2, CO2, H2O and SO2 and the total (fluegasVolume);
 // the routines whose form both models share (the O2 volume, the fractions, the ash
-// concentration, heat capacity and enthalpy, and the helpers below that let a caller form the
-// volumes once) are defined once, in combustion/fuel_model.cpp, on top of the edition's own
-// routines.
+// concentration, heat capacity and enthalpy) are defined once, in combustion/fuel_model.cpp,
+// on top of the edition's own routines.
 //
 // The fuel vector is the one of the public header: element 0 the number of components n as a
 // double (truncated toward zero), then the components. n = 8 is a solid fuel, n = 11 a fuel
@@ -35,24 +34,25 @@ FuelKind fuelKind(const double* fuel);
 // Ash of a solid fuel as a mass fraction, kg/kg (element 2 whatever the kind).
 double fuelAshFraction(const double* fuel);
 
-// Share volume / total of a flue-gas component in the flue gas; NaN without flue gas
-// (total = 0).
-double fluegasShare(double volume, double total);
-
-// The component volumes of the flue gas of one unit of fuel at one excess-air ratio, each
-// formed once by the edition's model, m³/kg or m³/m³.
-struct FluegasVolumes {
-    double o2;
-    double n2;
-    double co2;
-    double h2o;
-    double so2;
+// What the flue gas of one unit of fuel at the excess-air ratio f is made of, independent of
+// its temperature: the volumes of the model (NaN where the kind has no formula) and, for a
+// solid fuel, the ash it carries off. Worked out once by a routine that needs several of
+// them or evaluates the flue gas at many temperatures; each value is the one the routine of
+// its name gives.
+struct FluegasComposition {
+    FuelKind kind;
+    double o2, n2, co2, so2, h2o; // fluegasO2Volume .. fluegasSO2Volume
+    double total;                 // fluegasVolume
+    double carriedAsh;            // ash per unit of fuel, kg (solid fuel; else 0)
+    double ashConcentration;      // fluegasAshConcentration (solid fuel; else 0)
 };
-FluegasVolumes fluegasVolumes(double f, const double* fuel);
+FluegasComposition fluegasComposition(double f, const double* fuel);
 
-// fluegasHeatCapacity at tg of the flue gas with these volumes, for a caller that needs it at
-// many temperatures.
-double fluegasHeatCapacityOf(const FluegasVolumes& volumes, double tg, const double* fuel);
+// A component's volume as a share of the total flue gas; NaN without flue gas.
+double fluegasShare(double volume, const FluegasComposition& gas);
+
+// fluegasHeatCapacity(tg, f, fuel) of the composition at (f, fuel).
+double fluegasHeatCapacityOf(double tg, const FluegasComposition& gas);
 
 namespace host {
 

@@ -27,10 +27,10 @@ double airHeaterCoefficient(double tair, double tg, double fair, double f, doubl
     const double gasShare = nGas / (nGas + nAir + kSealingSectors);
     const double airShare = nAir / (nGas + nAir + kSealingSectors);
 
-    const double vg = fluegasVolume(f, fuel);
+    const FluegasComposition fluegas = fluegasComposition(f, fuel);
     const double gasVelocity =
-        vg * B * (tg + kNormalTemperature) / (FL * gasShare * kNormalTemperature);
-    const GasProperties gas = fluegasProperties(tg, fluegasShare(fluegasH2OVolume(f, fuel), vg));
+        fluegas.total * B * (tg + kNormalTemperature) / (FL * gasShare * kNormalTemperature);
+    const GasProperties gas = fluegasProperties(tg, fluegasShare(fluegas.h2o, fluegas));
     const double gasRe = gasVelocity * deff / gas.viscosity;
     const double gasAlpha =
         elementCoefficient(gasShare, A, gas.conductivity, gasRe, gas.prandtl, deff);

@@ -19,33 +19,22 @@ constexpr double kOneThird = 0.3333333333333333;
 double gasEmissivity(double tg, double f, double s, const double* fuel) {
     if (fuelKind(fuel) == FuelKind::undefined)
         return kUndefined;
-    return gasEmissivityOf(emissivityShares(f, fuel), tg, s);
+    return gasEmissivityOf(tg, s, fluegasComposition(f, fuel));
 }
 
-EmissivityShares emissivityShares(double f, const double* fuel) {
-    EmissivityShares shares{fuelKind(fuel), kUndefined, kUndefined, 0.0};
-    if (shares.kind == FuelKind::undefined)
-        return shares;
-    const double vg = fluegasVolume(f, fuel);
-    shares.h2o = fluegasShare(fluegasH2OVolume(f, fuel), vg);
-    shares.triatomic = fluegasShare(fluegasCO2Volume(f, fuel), vg) + shares.h2o;
-    if (shares.kind == FuelKind::solid)
-        shares.ash = fluegasAshConcentration(f, fuel);
-    return shares;
-}
-
-double gasEmissivityOf(const EmissivityShares& shares, double tg, double s) {
-    if (shares.kind == FuelKind::undefined)
+double gasEmissivityOf(double tg, double s, const FluegasComposition& gas) {
+    const FuelKind kind = gas.kind;
+    if (kind == FuelKind::undefined)
         return kUndefined;
     const double t = tg + kRadiationKelvinOffset;
-    const double rH2O = shares.h2o;
-    const double rTriatomic = shares.triatomic;
+    const double rH2O = fluegasShare(gas.h2o, gas);
+    const double rTriatomic = fluegasShare(gas.co2, gas) + rH2O;
     const double gasAbsorption =
         ((0.78 + 1.6 * rH2O) / std::sqrt(kGasPressure * rTriatomic * s) - 0.1) *
         (1.0 - 0.00037 * t) * rTriatomic;
     double k = gasAbsorption;
-    if (shares.kind == FuelKind::solid) {
-        const double mu = shares.ash;
+    if (kind == FuelKind::solid) {
+        const double mu = gas.ashConcentration;
         k = gasAbsorption +
             5590.0 * mu / std::pow(t * t * kAshParticleSize * kAshParticleSize, kOneThird);
     }

@@ -4,7 +4,7 @@
 #include "combustion/biomass.hpp"
 #include "combustion/coal_gas.hpp"
 #include "combustion/fuel_model.hpp"
-#include "gas/specific_heat.hpp"
+#include "gas/mean_heat_capacity.hpp"
 #include "gas/transport.hpp"
 #include "heat/air_heater.hpp"
 #include "heat/convection.hpp"

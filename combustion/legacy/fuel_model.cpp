@@ -4,7 +4,7 @@
 #include "combustion/fuel_model.hpp"
 
 #include "combustion/fuel_vector.hpp"
-#include "gas/specific_heat.hpp"
+#include "gas/mean_heat_capacity.hpp"
 
 namespace boilerfn {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "combustion/biomass.hpp"
-#include "gas/specific_heat.hpp"
+#include "gas/mean_heat_capacity.hpp"
 
 namespace boilerfn {
 namespace {

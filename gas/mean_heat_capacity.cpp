@@ -1,4 +1,4 @@
-#include "gas/specific_heat.hpp"
+#include "gas/mean_heat_capacity.hpp"
 
 #include "gas/polynomial.hpp"
 #include "numeric/numeric.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gas/specific_heat.hpp"
+#include "gas/mean_heat_capacity.hpp"
 
 namespace boilerfn {
 namespace {

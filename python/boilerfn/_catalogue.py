@@ -1,0 +1,45 @@
+"""The table of user functions of both editions, as the extension modules read it."""
+import functools
+
+__all__ = ["catalogue", "row_of"]
+
+
+@functools.lru_cache(maxsize=None)
+def _rows(edition):
+    if edition == "current":
+        from . import _core as module
+    else:
+        from . import _legacy as module
+    return tuple(module._table())
+
+
+@functools.lru_cache(maxsize=None)
+def row_of(function, edition):
+    """The table row of `function` in `edition` ("current" or "legacy")."""
+    for row in _rows(edition):
+        if row["name"] == function:
+            return row
+    raise KeyError(function)
+
+
+def catalogue(edition=None):
+    """The table of user functions.
+
+    Parameters
+    ----------
+    edition : {"current", "legacy"}, optional
+        One edition; both, current first, by default.
+
+    Returns
+    -------
+    list of dict
+        One dict per function in catalogue order: ``name``, ``edition``, ``field``,
+        ``summary``, ``parameters`` (a list of dicts with ``name``, ``kind``, ``unit``,
+        ``meaning`` and ``range``), ``result_unit``, ``result_columns`` (0 for a scalar
+        result), ``outside_domain`` and ``description`` (the text the host shows).
+    """
+    editions = ("current", "legacy") if edition is None else (edition,)
+    for e in editions:
+        if e not in ("current", "legacy"):
+            raise ValueError(f"edition must be 'current' or 'legacy', not {e!r}")
+    return [dict(row) for e in editions for row in _rows(e)]

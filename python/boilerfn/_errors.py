@@ -18,7 +18,20 @@ _MODES = ("ignore", "warn", "raise")
 
 
 class RangeWarning(RuntimeWarning):
-    """An argument lay outside the range a user function admits; the element is NaN."""
+    """An argument lay outside the range a user function admits; the element is NaN.
+
+    Attributes
+    ----------
+    code, function, argument, value
+        As for `RangeError`.
+    """
+
+    def __init__(self, message, code=None, function=None, argument=None, value=None):
+        super().__init__(message)
+        self.code = code
+        self.function = function
+        self.argument = argument
+        self.value = value
 
 
 class RangeError(ValueError):
@@ -165,7 +178,10 @@ def report(function, edition, code, scalars, fuel):
     if code == 0:
         message = f"{call} has no defined value; the result is NaN"
         if mode == "raise":
-            raise UndefinedError(message, function, tuple(scalars) + ((tuple(fuel),) if fuel else ()))
+            arguments = list(scalars)
+            if fuel:
+                arguments.insert(row["composition_index"], tuple(fuel))
+            raise UndefinedError(message, function, tuple(arguments))
         warnings.warn(message, UndefinedWarning, stacklevel=2)
         return
     arg, value = _range_argument(row, scalars)
@@ -178,6 +194,7 @@ def report(function, edition, code, scalars, fuel):
     else:
         what = f"{call}: {_core.error_glosses[code - 1]}"
     message = f"{what} (host code {code}: {host_text.strip()!r}); the result is NaN"
+    details = (code, function, arg["name"] if arg else None, value)
     if mode == "raise":
-        raise RangeError(message, code, function, arg["name"] if arg else None, value)
-    warnings.warn(message, RangeWarning, stacklevel=2)
+        raise RangeError(message, *details)
+    warnings.warn(RangeWarning(message, *details), stacklevel=2)

@@ -86,19 +86,6 @@ int plainFuelLength(const CatalogueRow& row, int) {
     return 0;
 }
 
-std::string compositionShapeMessage(const CatalogueRow& row, int index, int length) {
-    std::string admitted;
-    if (isCountedFuel(row, index)) {
-        for (int n = 1; n <= kMaxComposition; ++n)
-            if (countedFuelAdmits(n))
-                admitted += (admitted.empty() ? "" : " or ") + std::to_string(n);
-    } else {
-        admitted = std::to_string(plainFuelLength(row, index));
-    }
-    return "a composition of " + std::to_string(length) + " components has no formula; " +
-           "the function takes " + admitted + " (the last axis of the array)";
-}
-
 int resultColumns(const CatalogueRow& row) {
     if (row.record.returnType != kArrayType)
         return 0;
@@ -135,16 +122,43 @@ std::vector<std::string> parameterNames(const char* parameters) {
     return names;
 }
 
+// The lengths a composition argument admits.
+std::vector<int> admittedLengths(const CatalogueRow& row, int index) {
+    std::vector<int> lengths;
+    if (!isCountedFuel(row, index))
+        return {plainFuelLength(row, index)};
+    for (int n = 1; n <= kMaxComposition; ++n)
+        if (countedFuelAdmits(n))
+            lengths.push_back(n);
+    return lengths;
+}
+
 PyObject* argumentEntry(const CatalogueRow& row, int index, const std::string& name) {
     const bool composition = row.record.argTypes[index] == kArrayType;
     const char* kind = !composition                  ? "scalar"
                        : isCountedFuel(row, index) ? "fuel vector"
                                                      : "composition row";
-    return Py_BuildValue("{s:s,s:s,s:s,s:s,s:O}", "name", name.c_str(), "kind", kind, "unit", "",
-                         "meaning", "", "range", Py_None);
+    PyObject* lengths = PyTuple_New(0);
+    if (composition) {
+        const std::vector<int> admitted = admittedLengths(row, index);
+        Py_DECREF(lengths);
+        lengths = PyTuple_New(static_cast<Py_ssize_t>(admitted.size()));
+        for (std::size_t k = 0; k < admitted.size(); ++k)
+            PyTuple_SET_ITEM(lengths, k, PyLong_FromLong(admitted[k]));
+    }
+    return Py_BuildValue("{s:s,s:s,s:s,s:s,s:O,s:N}", "name", name.c_str(), "kind", kind, "unit",
+                         "", "meaning", "", "range", Py_None, "lengths", lengths);
 }
 
 } // namespace
+
+std::string compositionShapeMessage(const CatalogueRow& row, int index, int length) {
+    std::string admitted;
+    for (const int n : admittedLengths(row, index))
+        admitted += (admitted.empty() ? "" : " or ") + std::to_string(n);
+    return "a composition of " + std::to_string(length) + " components has no formula; " +
+           "the function takes " + admitted + " (the last axis of the array)";
+}
 
 PyObject* catalogueTable() {
     PyObject* list = PyList_New(0);

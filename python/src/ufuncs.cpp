@@ -20,6 +20,7 @@
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -209,6 +210,9 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
                     reinterpret_cast<const char*>(fuel) + k * fuelStride));
         }
     }
+    // Division by zero or an invalid operation on the way to a NaN or a limit is the
+    // library's own business: its undefined values are reported above, not by NumPy.
+    std::feclearexcept(FE_ALL_EXCEPT);
     Py_END_ALLOW_THREADS;
 
     if (offence.found) {

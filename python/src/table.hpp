@@ -32,7 +32,8 @@ std::string docstring(const host::CatalogueRow& row);
 // A list with one dict per row of this edition, in catalogue order.
 PyObject* catalogueTable();
 
-// The host's error texts, code k at index k - 1.
+// The host's error texts and their English glosses, code k at index k - 1.
 PyObject* errorTexts();
+PyObject* errorGlosses();
 
 } // namespace boilerfn::python

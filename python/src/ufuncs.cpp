@@ -218,6 +218,7 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
     if (offence.found) {
         state.reported = true;
         report(spec, offence);
+        std::feclearexcept(FE_ALL_EXCEPT); // nor those of the report's Python code
     }
 }
 
@@ -362,7 +363,7 @@ PyMODINIT_FUNC BOILERFN_CONCAT(PyInit_, BOILERFN_MODULE)() {
     }
     PyModule_AddObject(module, "ufuncs", ufuncs);
     PyModule_AddObject(module, "error_messages", errorTexts());
-    PyModule_AddObject(module, "error_glosses", errorTexts());
+    PyModule_AddObject(module, "error_glosses", errorGlosses());
     PyModule_AddStringConstant(module, "edition", editionName());
     return module;
 }

@@ -140,8 +140,8 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
     doc += ", shape (..., n)\n    " + (meaning.empty() ? "" : meaning + ", ") + kind +
            " of n = " + joined(lengths, " or ") +
            " components in " + unit +
-           " along the last axis (a 2-D array: one composition per row); another n is a "
-           "ValueError.";
+           " along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's "
+           "column, gives NaN as in the host, another n is a ValueError.";
     return doc;
 }
 

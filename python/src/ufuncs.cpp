@@ -150,7 +150,12 @@ bool report(const UFuncSpec& spec, const Offence& offence) {
     return true;
 }
 
+// A composition of one component is what a worksheet column hands the host, which has no
+// value for it: it is computed as there, to NaN (dask also infers the type of a result from
+// a call on compositions of one). Any other length must be one the function has a formula for.
 bool admittedLength(const UFuncSpec& spec, npy_intp length) {
+    if (length == 1)
+        return true;
     if (length < 1 || length > kMaxComposition)
         return false;
     return spec.countedFuel ? countedFuelAdmits(static_cast<int>(length))

@@ -26,13 +26,17 @@ def test_dask_arrays_give_lazy_dask_arrays_of_the_serial_values():
     lazy = boilerfn.h_tp(dt, dp)
     assert isinstance(lazy, da.Array)
     assert np.array_equal(bits(lazy.compute()), bits(boilerfn.h_tp(t, p)))
-    # A generalized ufunc on dask: one composition against a chunked excess-air ratio, and
-    # a row result with its trailing axis.
-    f = da.linspace(1.0, 2.0, 100, chunks=30)
-    assert isinstance(boilerfn.VO2(f, COAL), da.Array)
-    rows = boilerfn.VspC(COAL, f)
-    assert rows.shape == (100, 4)
-    assert np.array_equal(rows.compute(), boilerfn.VspC(COAL, np.linspace(1.0, 2.0, 100)))
+    # A generalized ufunc on dask: one composition against a chunked excess-air ratio.
+    f = np.linspace(1.0, 2.0, 100)
+    df = da.from_array(f, chunks=30)
+    lazy = boilerfn.VO2(df, COAL)
+    assert isinstance(lazy, da.Array)
+    assert np.array_equal(bits(lazy.compute()), bits(boilerfn.VO2(f, COAL)))
+    # dask takes no fixed output dimension from a signature: a row result goes through
+    # apply_gufunc with the size of its row.
+    rows = da.apply_gufunc(boilerfn.VspC, "(n),()->(k)", COAL, df, output_sizes={"k": 4},
+                           output_dtypes=float)
+    assert np.array_equal(bits(rows.compute()), bits(boilerfn.VspC(COAL, f)))
 
 
 def test_dataarrays_keep_their_coordinates_lazily_with_dask():

@@ -67,11 +67,16 @@ def test_compositions_as_rows_broadcast_against_scalars():
     (lambda fuel: boilerfn.legacy.VGas(1.2, fuel), GAS + [1.0]), # legacy: no gas with H2O
     (lambda fuel: boilerfn.VspC(fuel, 1.2), COAL[:7]),           # a short coal row
     (lambda fuel: boilerfn.XBspec(fuel), WOOD + [0.0]),          # a long biomass row
-    (lambda fuel: boilerfn.V0AirG(fuel), np.array(GAS)[:, None]),# a column: rows of one value
 ])
 def test_a_composition_of_a_shape_no_formula_takes_is_a_value_error(call, fuel):
     with pytest.raises(ValueError, match="has no formula"):
         call(np.asarray(fuel))
+
+
+def test_a_composition_of_one_component_has_no_value_as_in_the_host():
+    # What a worksheet's column hands the host: a column of n values is n rows of one.
+    assert np.isnan(boilerfn.V0AirG(np.array(GAS)[:, None])).all()
+    assert np.isnan(boilerfn.VspC(np.array(COAL)[:, None], 1.2)).all()
 
 
 @pytest.mark.parametrize("args", [

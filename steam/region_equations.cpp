@@ -1,3 +1,9 @@
+// The four equations of state of the water and steam core: sub-region 1 of the 1967 IFC
+// Formulation for Industrial Use (IFC-67), a Gibbs function zeta(theta, beta) with the added
+// terms A23 and A24 (liquidEq), and the Helmholtz functions psi(theta, chi) of steam
+// (steamEq), dense fluid (denseEq) and hot steam (hotSteamEq). The coefficient structs below
+// hold the tables of each equation in the formulation's order.
+
 #include "steam/region_equations.hpp"
 
 #include <array>

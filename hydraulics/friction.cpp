@@ -70,6 +70,10 @@ double colebrookResidual(double lambda, double Re, double d, double eps) {
 }
 
 double colebrookLambda(double Re, double d, double eps) {
+    // A Reynolds number that is not positive is no flow the equation describes (a negative
+    // one can still give the residual a root).
+    if (!(Re > 0.0))
+        return kUndefined;
     auto residual = [=](double lambda) { return colebrookResidual(lambda, Re, d, eps); };
     const double lambda =
         secant(residual, kColebrookStart0, residual(kColebrookStart0), kColebrookStart1,

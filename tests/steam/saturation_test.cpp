@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "steam/saturation.hpp"
+#include "tests/reference/steam.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
@@ -10,27 +12,14 @@ TEST(SaturationLine, ReducedValuesAtTheCriticalPoint) {
     EXPECT_DOUBLE_EQ(thetaSat(1.0), 1.0000095782854936);
 }
 
-struct SaturationPoint {
-    double argument;
-    double expected;
-};
-
 TEST(SaturationLine, PressureFromTemperature) {
-    for (const SaturationPoint c : {
-             SaturationPoint{  0.01, 0.0006111905994},
-             { 100.0,    0.1013245216},
-             {374.12,     22.11547728}
-    })
-        EXPECT_NEAR(satPressure(c.argument), c.expected, 1e-9 * c.expected) << c.argument;
+    for (const reference::SaturationPressure c : reference::kSaturationPressures)
+        EXPECT_NEAR(satPressure(c.t), c.p, tolerance::kTenDigits * c.p) << c.t;
 }
 
 TEST(SaturationLine, TemperatureFromPressure) {
-    for (const SaturationPoint c : {
-             SaturationPoint{ 0.101325,   100.0013333},
-             {0.0006112, 0.01567284705},
-             {   22.115,   374.1371382}
-    })
-        EXPECT_NEAR(satTemperature(c.argument), c.expected, 1e-9 * c.expected) << c.argument;
+    for (const reference::SaturationTemperature c : reference::kSaturationTemperatures)
+        EXPECT_NEAR(satTemperature(c.p), c.t, tolerance::kTenDigits * c.t) << c.p;
 }
 
 TEST(SaturationLine, TheTwoFitsAreNotInverses) {

@@ -32,57 +32,73 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// Range of a parameter in boiler practice, log-uniform or uniform, the values its routines
-// treat specially (range bounds, switches between formulas), and where a value is drawn in
-// half the cases (the saturation range of t and p; 0 for the whole range).
+// Range of a parameter in boiler practice, log-uniform or uniform, and where a value is drawn
+// in half the cases (the saturation range of t and p; 0 for the whole range).
 struct Span {
     const char* names;
     double lo, hi;
     bool log;
-    std::vector<double> marks;
-    double dense = 0.0;
+    double dense;
 };
 
-const std::vector<Span> kSpans = {
-    {                              "t",      0.01,   800.0, false,{0.01, 374.0, 374.12, 800.0, 0.0, 374.1058, 374.1165481, 408.2}, 374.12},
-    {                           "p,P1", 0.0006112,   100.0,  true, {0.0006112, 0.00061119, 22.115, 22.12, 22.1068, 100.0, 0.1}, 22.115},
-    {                              "h",       0.0,  4200.0, false,                                                   {0.0}},
-    {                             "hJ",       0.0,   4.2e6, false,                                                   {0.0}},
-    {                              "s",       0.0,    10.0, false,                                                   {0.0}},
-    {                             "sJ",       0.0,   1.0e4, false,                                                   {0.0}},
-    {                              "v",    0.0009,   500.0,  true,                                       {0.00317, 0.001}},
-    {                             "i1",       0.0,  3500.0, false,                                                   {0.0}},
-    {                              "x",       0.0,     1.0, false,                                              {0.0, 1.0}},
-    {                         "f,fair",       0.8,     2.5, false,                                                   {1.0}},
-    {                              "r",       0.0,     0.4, false,                              {0.0, 0.000192, 0.3498, 0.11}},
-    {"tg,tair,tsurf,tsp1,tsp2,t1,t2",     -50.0,  2000.0, false,                                            {0.0, 180.0}},
-    {                              "n",       0.5,   100.0,  true,                                              {1.0, 2.0}},
-    {                              "Q",       0.0, 40000.0, false,                                                   {0.0}},
-    {                          "vel,w",       0.1,    40.0, false,                                                   {0.0}},
-    {                   "dz,dw,d,deff",     0.001,     0.2,  true,                                                   {0.0}},
-    {                          "s1,s2",      0.01,     0.3, false,                                                      {}},
-    {                          "beam",      0.05,    20.0,  true,                                                      {}},
-    {                             "z2",       1.0,    20.0, false,                                            {1.0, 10.0}},
-    {                           "emis",       0.0,     1.0, false,                                              {0.0, 1.0}},
-    {                             "Re",       1.0,   1.0e8,  true,                                                {2300.0}},
-    {                            "eps",    1.0e-7,  1.0e-3,  true,                                                   {0.0}},
-    {                            "rho",       0.3,  1000.0,  true,                                                      {}},
-    {                           "visc",    1.0e-6,  1.0e-3,  true,                                                      {}},
-    {                              "G",      10.0,  5000.0,  true,                                                      {}},
-    {                            "l,H",       0.0,    50.0, false,                                                   {0.0}},
-    {                            "ksi",       0.0,    20.0, false,                                                      {}},
-    {                             "Dw",      0.01,   100.0,  true,                                                      {}},
-    {                             "Bo",       0.1,    10.0,  true,                                                      {}},
-    {                            "Fkp",      10.0,  5000.0,  true,                                                      {}},
-    {                            "Psi",       0.3,     1.2, false,                                                      {}},
-    {                              "M",       0.3,     0.6, false,                                                      {}},
-    {                              "B",       0.1,   100.0,  true,                                                      {}},
-    {                              "A",      0.01,     1.0, false,                                                      {}},
-    {                             "FL",       1.0,   100.0,  true,                                                      {}},
+const Span kSpans[] = {
+    {                            "t",      0.01,   800.0, false, 374.12},
+    {                         "p,P1", 0.0006112,   100.0,  true, 22.115},
+    {                            "h",       0.0,  4200.0, false,    0.0},
+    {                           "hJ",       0.0,   4.2e6, false,    0.0},
+    {                            "s",       0.0,    10.0, false,    0.0},
+    {                           "sJ",       0.0,   1.0e4, false,    0.0},
+    {                            "v",    0.0009,   500.0,  true,    0.0},
+    {                           "i1",       0.0,  3500.0, false,    0.0},
+    {                            "x",       0.0,     1.0, false,    0.0},
+    {                       "f,fair",       0.8,     2.5, false,    0.0},
+    {                            "r",       0.0,     0.4, false,    0.0},
+    {"tg,tair,tsurf,tsp1,tsp2,t1,t2",     -50.0,  2000.0, false,    0.0},
+    {                            "n",       0.5,   100.0,  true,    0.0},
+    {                            "Q",       0.0, 40000.0, false,    0.0},
+    {                        "vel,w",       0.1,    40.0, false,    0.0},
+    {                 "dz,dw,d,deff",     0.001,     0.2,  true,    0.0},
+    {                        "s1,s2",      0.01,     0.3, false,    0.0},
+    {                         "beam",      0.05,    20.0,  true,    0.0},
+    {                           "z2",       1.0,    20.0, false,    0.0},
+    {                         "emis",       0.0,     1.0, false,    0.0},
+    {                           "Re",       1.0,   1.0e8,  true,    0.0},
+    {                          "eps",    1.0e-7,  1.0e-3,  true,    0.0},
+    {                          "rho",       0.3,  1000.0,  true,    0.0},
+    {                         "visc",    1.0e-6,  1.0e-3,  true,    0.0},
+    {                            "G",      10.0,  5000.0,  true,    0.0},
+    {                          "l,H",       0.0,    50.0, false,    0.0},
+    {                          "ksi",       0.0,    20.0, false,    0.0},
+    {                           "Dw",      0.01,   100.0,  true,    0.0},
+    {                           "Bo",       0.1,    10.0,  true,    0.0},
+    {                          "Fkp",      10.0,  5000.0,  true,    0.0},
+    {                          "Psi",       0.3,     1.2, false,    0.0},
+    {                            "M",       0.3,     0.6, false,    0.0},
+    {                            "B",       0.1,   100.0,  true,    0.0},
+    {                            "A",      0.01,     1.0, false,    0.0},
+    {                           "FL",       1.0,   100.0,  true,    0.0},
 };
-const Span kUnknown{"", 1.0e-3, 1.0e3, true, {}};
+const Span kUnknown{"", 1.0e-3, 1.0e3, true, 0.0};
 
-const double kSpecials[] = {kNaN,    kInf,     -kInf,  0.0,     -0.0,   5e-324, -5e-324,
+// Values beside the range bounds that the routines treat specially: other range bounds, the
+// ends of the saturated states, switches between formulas.
+const std::map<std::string, std::vector<double>> kMarks = {
+    {  "t", {0.0, 374.0, 374.1058, 374.1165481, 408.2}},
+    {  "p",  {0.00061119, 0.1, 22.1068, 22.115, 22.12}},
+    { "P1",                            {22.115, 22.12}},
+    {  "v",                           {0.001, 0.00317}},
+    {  "f",                                      {1.0}},
+    {  "r",                   {0.000192, 0.11, 0.3498}},
+    { "tg",                               {0.0, 180.0}},
+    {  "n",                                 {1.0, 2.0}},
+    { "z2",                                     {10.0}},
+    { "Re",                                   {2300.0}},
+    {"eps",                                      {0.0}},
+    {  "l",                                      {0.0}},
+    {  "H",                                      {0.0}},
+};
+
+const double kSpecials[] = {kNaN,   kInf,    -kInf,    0.0,   -0.0,   5e-324, -5e-324,
                             1e-310, DBL_MAX, -DBL_MAX, 1e300, -1e300, 1e-300, -1.0};
 
 std::vector<std::string> split(const std::string& list) {
@@ -122,12 +138,14 @@ double inRange(const Span& span, Random& random) {
 
 // A bound or mark and its ulp neighbours in 15 % of the draws; a special value or one far
 // outside the range with the probability `odd`; otherwise a value in the range.
-double drawScalar(const Span& span, double odd, Random& random) {
+double drawScalar(const std::string& name, double odd, Random& random) {
+    const Span& span = spanOf(name);
     if (random.chance(0.15)) {
         const double bounds[] = {span.lo, span.hi};
-        const double mark = span.marks.empty() || random.chance(0.5)
+        const auto marks = kMarks.find(name);
+        const double mark = marks == kMarks.end() || random.chance(0.5)
                                 ? bounds[random.below(2)]
-                                : span.marks[random.below(span.marks.size())];
+                                : marks->second[random.below(marks->second.size())];
         return ulpNeighbour(mark, random);
     }
     if (!random.chance(odd))
@@ -189,9 +207,14 @@ bool stateValue(const State& state, const std::string& name, double& value) {
         const char* name;
         double value;
     } map[] = {
-        {"t", state.t},           {"p", state.p},  {"P1", state.p}, {"v", state.v},
-        {"h", state.h * 0.001},   {"hJ", state.h}, {"s", state.s * 0.001},
-        {"sJ", state.s},
+        { "t",         state.t},
+        { "p",         state.p},
+        {"P1",         state.p},
+        { "v",         state.v},
+        { "h", state.h * 0.001},
+        {"hJ",         state.h},
+        { "s", state.s * 0.001},
+        {"sJ",         state.s},
     };
     for (const auto& m : map)
         if (name == m.name) {
@@ -204,31 +227,27 @@ bool stateValue(const State& state, const std::string& name, double& value) {
 // Documented compositions: fractions of the fuel as fired (coal, with its carried-off ash
 // last), volume fractions of a fuel gas (and its H2O), biomass rows.
 const std::vector<std::vector<double>> kCoals = {
-    {0.10, 0.20, 0.55, 0.04, 0.08, 0.01, 0.02, 0.8},
+    {0.10, 0.20, 0.55,  0.04, 0.08, 0.01,  0.02, 0.8},
     {0.50, 0.07, 0.29, 0.025, 0.10, 0.01, 0.005, 0.9},
 };
 const std::vector<std::vector<double>> kGases = {
-    {0.0, 0.95, 0.0, 0.02, 0.0, 0.01, 0.0, 0.015, 0.0, 0.005, 0.0},
-    {0.55, 0.25, 0.02, 0.0, 0.0, 0.0, 0.0, 0.06, 0.07, 0.03, 0.02},
+    { 0.0, 0.95,  0.0, 0.02, 0.0, 0.01, 0.0, 0.015,  0.0, 0.005,  0.0},
+    {0.55, 0.25, 0.02,  0.0, 0.0,  0.0, 0.0,  0.06, 0.07,  0.03, 0.02},
 };
 const std::vector<std::vector<double>> kBiomass = {
-    {0.30, 0.01, 0.50, 0.06, 0.43, 0.80},
+    {0.30, 0.01, 0.50,  0.06,  0.43, 0.80},
     {0.10, 0.05, 0.48, 0.058, 0.455, 0.75},
 };
 
 std::vector<double> documentedFuel(FuelShape shape, bool percent, Random& random) {
     std::vector<double> fuel;
-    switch (shape) {
-    case FuelShape::coalRow:
+    if (shape == FuelShape::coalRow) {
         fuel = kCoals[random.below(2)];
-        break;
-    case FuelShape::gasRow:
+    } else if (shape == FuelShape::gasRow) {
         fuel = kGases[random.below(2)];
-        break;
-    case FuelShape::biomassRow:
+    } else if (shape == FuelShape::biomassRow) {
         fuel = kBiomass[random.below(2)];
-        break;
-    default: { // counted
+    } else { // a fuel vector: solid fuel, gas, gas with its H2O; percent (but a) for legacy
         const int kind = random.below(3);
         fuel = kind == 0 ? kCoals[random.below(2)] : kGases[random.below(2)];
         if (kind == 2)
@@ -236,7 +255,6 @@ std::vector<double> documentedFuel(FuelShape shape, bool percent, Random& random
         if (percent)
             for (std::size_t i = 0; i < fuel.size(); ++i)
                 fuel[i] *= kind == 0 && i == 7 ? 1.0 : 100.0;
-    }
     }
     for (double& c : fuel)
         c *= random.chance(0.1) ? 0.0 : 1.0 + random.uniform(-0.3, 0.3);
@@ -316,7 +334,7 @@ std::vector<Arg> drawArguments(const std::vector<std::string>& names, const Cont
         }
         Arg arg;
         if (!(fromState && random.chance(0.9) && stateValue(state, name, arg.value)))
-            arg.value = drawScalar(spanOf(name), odd, random);
+            arg.value = drawScalar(name, odd, random);
         args.push_back(arg);
     }
     return args;

@@ -17,9 +17,9 @@ class Random {
   public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next();
-    double uniform();                    // [0, 1)
+    double uniform(); // [0, 1)
     double uniform(double lo, double hi);
-    int below(int n);                    // 0 .. n-1
+    int below(int n); // 0 .. n-1
     bool chance(double p) { return uniform() < p; }
 
   private:
@@ -46,9 +46,9 @@ struct SteamRoutines {
 enum class FuelShape { none, counted, coalRow, gasRow, biomassRow };
 
 struct Context {
-    bool host;       // user function (arrays as the host passes them) or routine
-    bool legacy;     // legacy edition: counted fuel vectors in percent
-    FuelShape fuel;  // what the parameter "Fuel" is (routines: counted)
+    bool host;      // user function (arrays as the host passes them) or routine
+    bool legacy;    // legacy edition: counted fuel vectors in percent
+    FuelShape fuel; // what the parameter "Fuel" is (routines: counted)
 };
 
 // The names of a comma-separated parameter list as drawArguments knows them.

@@ -35,10 +35,16 @@ constexpr double kSentinel = -12345.678;
 // iterations of the furnace, the air heater and the tube drop, which cost up to a thousand
 // property calls, a fifth.
 double weightOf(const std::string& name, const std::vector<std::string>& parameters) {
-    static const std::vector<std::string> slow = {
-        "Tadiab", "FindtKpBis", "tKpBis", "kLUVO", "TwoPhaseDrop", "adiabaticTemperature",
-        "furnaceExitTemperature", "findFurnaceExitTemperature", "rotaryAirHeaterCoefficient",
-        "twoPhaseDrop"};
+    static const std::vector<std::string> slow = {"Tadiab",
+                                                  "FindtKpBis",
+                                                  "tKpBis",
+                                                  "kLUVO",
+                                                  "TwoPhaseDrop",
+                                                  "adiabaticTemperature",
+                                                  "furnaceExitTemperature",
+                                                  "findFurnaceExitTemperature",
+                                                  "rotaryAirHeaterCoefficient",
+                                                  "twoPhaseDrop"};
     static const std::vector<std::string> state = {"t", "p", "h", "hJ", "s", "sJ", "v"};
     if (std::find(slow.begin(), slow.end(), name) != slow.end())
         return 0.2;
@@ -170,12 +176,14 @@ int record(const std::string& edition, const std::string& out, std::uint64_t cou
         reinterpret_cast<BitsRoutinesFn>(dlsym(handle, kBitsRoutinesSymbol))(&routineCount);
     const SteamRoutines steam{
         find(table, routineCount, "satPressure"),
-        {find(table, routineCount, "satLiquidVolume"), find(table, routineCount, "satLiquidEnthalpy"),
-         find(table, routineCount, "satLiquidEntropy")},
-        {find(table, routineCount, "satVapourVolume"), find(table, routineCount, "satVapourEnthalpy"),
-         find(table, routineCount, "satVapourEntropy")},
-        {find(table, routineCount, "volumeTP"), find(table, routineCount, "enthalpyTP"),
-         find(table, routineCount, "entropyTP")},
+        {find(table, routineCount, "satLiquidVolume"),
+                                              find(table, routineCount, "satLiquidEnthalpy"),
+                                              find(table, routineCount, "satLiquidEntropy")},
+        {find(table, routineCount, "satVapourVolume"),
+                                              find(table, routineCount, "satVapourEnthalpy"),
+                                              find(table, routineCount, "satVapourEntropy")},
+        {find(table, routineCount,        "volumeTP"), find(table, routineCount,        "enthalpyTP"),
+                                              find(table, routineCount,        "entropyTP")},
     };
 
     // Every user function of the edition; every routine of the core, or for the legacy
@@ -183,8 +191,10 @@ int record(const std::string& edition, const std::string& out, std::uint64_t cou
     std::vector<Function> functions;
     for (int i = 0; i < subhostFunctionCount(); ++i) {
         const FunctionRecord* r = subhostFunction(i);
-        functions.push_back({r->name, parameterNames(r->parameters), {true, legacy, fuelOf(r->name)},
-                             r, nullptr});
+        functions.push_back({
+            r->name, parameterNames(r->parameters), {true, legacy, fuelOf(r->name)},
+              r, nullptr
+        });
     }
     const std::size_t hostCount = functions.size();
     for (int i = 0; i < routineCount; ++i) {
@@ -193,8 +203,13 @@ int record(const std::string& edition, const std::string& out, std::uint64_t cou
         for (const std::string& name : names)
             model = model || name == "Fuel";
         if (!legacy || model)
-            functions.push_back({std::string("boilerfn::") + table[i].name, names,
-                                 {false, legacy, FuelShape::counted}, nullptr, &table[i]});
+            functions.push_back({
+                std::string("boilerfn::") + table[i].name,
+                names,
+                {false, legacy, FuelShape::counted},
+                nullptr,
+                &table[i]
+            });
     }
     std::vector<double> cumulative;
     double total = 0.0;
@@ -234,12 +249,11 @@ int record(const std::string& edition, const std::string& out, std::uint64_t cou
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(stderr,
-                 "%s: %llu calls (%llu of %zu user functions, %llu of %zu routines) in %.1f s\n",
-                 edition.c_str(), static_cast<unsigned long long>(count),
-                 static_cast<unsigned long long>(hostCalls), hostCount,
-                 static_cast<unsigned long long>(count - hostCalls), functions.size() - hostCount,
-                 seconds);
+    std::fprintf(
+        stderr, "%s: %llu calls (%llu of %zu user functions, %llu of %zu routines) in %.1f s\n",
+        edition.c_str(), static_cast<unsigned long long>(count),
+        static_cast<unsigned long long>(hostCalls), hostCount,
+        static_cast<unsigned long long>(count - hostCalls), functions.size() - hostCount, seconds);
     return 0;
 }
 

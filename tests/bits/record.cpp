@@ -1,6 +1,7 @@
 #include "tests/bits/record.hpp"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -58,6 +59,16 @@ std::vector<double> getDoubles(std::FILE* file, std::uint32_t count) {
 bool sameBits(const std::vector<double>& a, const std::vector<double>& b) {
     return a.size() == b.size() &&
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+// Equal but for the sign or payload of NaNs.
+bool sameButNaNs(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!(std::isnan(a[i]) && std::isnan(b[i])) && !sameBits({a[i]}, {b[i]}))
+            return false;
+    return true;
 }
 
 void printValues(const char* label, const std::vector<double>& values) {
@@ -134,7 +145,7 @@ std::uint64_t compareRecords(const std::string& pathA, const std::string& pathB)
                 a.header().edition.c_str(), a.header().seed, pathB.c_str(),
                 b.header().edition.c_str(), b.header().seed);
     std::map<std::string, std::uint64_t> calls, differences;
-    std::uint64_t compared = 0, differing = 0;
+    std::uint64_t compared = 0, differing = 0, onlyNaNs = 0;
     Call ca, cb;
     bool moreA = a.next(ca), moreB = b.next(cb);
     for (; moreA && moreB; moreA = a.next(ca), moreB = b.next(cb), ++compared) {
@@ -145,6 +156,7 @@ std::uint64_t compareRecords(const std::string& pathA, const std::string& pathB)
         if (sameCall && ca.status == cb.status && sameBits(ca.results, cb.results))
             continue;
         ++differences[name];
+        onlyNaNs += sameCall && ca.status == cb.status && sameButNaNs(ca.results, cb.results);
         if (++differing > kShownDifferences)
             continue;
         std::printf("call %" PRIu32 ": %s", ca.id, name.c_str());
@@ -165,6 +177,10 @@ std::uint64_t compareRecords(const std::string& pathA, const std::string& pathB)
     for (const auto& [name, count] : differences)
         std::printf("%-32s %" PRIu64 " of %" PRIu64 " calls differ\n", name.c_str(), count,
                     calls[name]);
+    if (onlyNaNs != 0)
+        std::printf("of the differing calls %" PRIu64
+                    " differ only in the sign or payload of a NaN\n",
+                    onlyNaNs);
     std::printf("%" PRIu64 " calls compared, %" PRIu64 " differ\n", compared, differing);
     return differing;
 }

@@ -16,6 +16,12 @@ const HostCase kFrictionCases[] = {
     {"DragColebrook",                           {1e7, 0.05, 0.0},    value(0.00810267, 1e-6)},
     {"DragColebrook",                           {1e5, 1.0, 3.71},         undefined()      },
     {"DragColebrook",                        {0.0, 0.05, 0.0001},         undefined()      },
+ // A Reynolds number that is not positive is no flow, though the residual can have a root.
+    {"DragColebrook",                          {-1e5, 1.0, 0.001},         undefined()      },
+    {"DragColebrook",                       {-100.0, 0.05, 0.0001},         undefined()      },
+    {       "cFrict",        {-2.0, 0.05, 0.0001, 800.0, 0.0001},         undefined()      },
+    {      "cFrict1",              {-1000.0, 0.05, 0.0001, 10.0},         undefined()      },
+    {      "cFrict2",                 {-1.5, 0.05, 0.0001, 10.0},         undefined()      },
     {       "cFrict",         {2.0, 0.05, 0.0001, 800.0, 0.0001}, value(0.4722040461)      },
     {      "cFrict1",               {1000.0, 0.05, 0.0001, 10.0}, value(0.4735698211)      },
     {      "cFrict2",                  {1.5, 0.05, 0.0001, 10.0},  value(0.473386979)      },
@@ -31,6 +37,7 @@ const HostCase kTwoPhaseCases[] = {
     {      "MultiplierTP_Friedel", {1000.0, 0.05, 0.0001, 0.3, 10.0},  value(5.755323516)},
     {          "MultiplierTP_VDI",         {1000.0, 0.05, 10.0, 0.3},  value(4.162588673)},
     {"PressureDropFrictionTP_VDI", {1000.0, 0.05, 0.0001, 10.0, 0.3},  value(1427.753974)},
+    {"PressureDropFrictionTP_VDI", {-1000.0, 0.05, 0.0001, 10.0, 0.3},       undefined()},
  // y = 1620 above c = 25: the VDI correlation does not apply.
     {          "MultiplierTP_VDI",           {100.0, 0.05, 0.1, 0.5},        exactly(0.0)},
     {"PressureDropFrictionTP_VDI",   {100.0, 0.05, 0.0001, 0.1, 0.5},        exactly(0.0)},
@@ -47,6 +54,7 @@ const HostCase kHeatedTubeCases[] = {
      value(27475.52446)                                                                      },
     {"TwoPhaseDrop",  {10.0, 15.0, 1200.0, 100.0, 0.05, 0.0, 25.0, 2.0, 8000.0}, exactly(0.0)},
     {"TwoPhaseDrop", {10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, -1.0, 2.0, 8000.0}, exactly(0.0)},
+    {"TwoPhaseDrop", {-10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0}, undefined()},
 };
 
 INSTANTIATE_TEST_SUITE_P(Friction, HostCaseTest, testing::ValuesIn(kFrictionCases), hostCaseName);

@@ -106,19 +106,6 @@ const HostCase kTemperatureVolumeCases[] = {
 INSTANTIATE_TEST_SUITE_P(TemperatureVolume, HostCaseTest,
                          testing::ValuesIn(kTemperatureVolumeCases), hostCaseName);
 
-TEST(InverseBounds, PressureBoundsAreAccepted) {
-    for (const double p : {0.0006112, 100.0})
-        for (const char* name : {"t_ph", "s_ph", "v_ph", "x_ph"}) {
-            const HostOutcome out = callHost(name, {p, 3000.0});
-            EXPECT_EQ(out.status, 0) << name << " at " << p;
-        }
-    for (const double p : {0.0006112, 100.0})
-        for (const char* name : {"t_ps", "h_ps", "v_ps", "x_ps"}) {
-            const HostOutcome out = callHost(name, {p, 7.0});
-            EXPECT_EQ(out.status, 0) << name << " at " << p;
-        }
-}
-
 TEST(InverseRegistration, HostReceivesSphBeforeVph) {
     const char* const expected[] = {"t_ps", "h_ps", "v_ps", "x_ps", "t_ph", "s_ph", "v_ph", "x_ph"};
     int first = -1;

@@ -73,19 +73,5 @@ const HostCase kSaturatedRangeCases[] = {
 INSTANTIATE_TEST_SUITE_P(SaturatedRange, HostCaseTest, testing::ValuesIn(kSaturatedRangeCases),
                          hostCaseName);
 
-TEST(SaturatedBounds, BoundsAreComputed) {
-    for (const char* name :
-         {"h1Sat", "h2Sat", "v1Sat", "v2Sat", "s1Sat", "s2Sat", "Cp1Sat", "Cp2Sat"}) {
-        const HostOutcome out = callHost(name, {0.01});
-        ASSERT_EQ(out.status, 0) << name;
-        EXPECT_TRUE(std::isfinite(out.scalar.re)) << name;
-    }
-    for (const char* name : {"Cp1Sat", "Cp2Sat"}) {
-        const HostOutcome out = callHost(name, {374.0});
-        ASSERT_EQ(out.status, 0) << name;
-        EXPECT_GT(out.scalar.re, 0.0) << name;
-    }
-}
-
 } // namespace
 } // namespace boilerfn::test

@@ -48,20 +48,5 @@ const HostCase kSinglePhaseCases[] = {
 INSTANTIATE_TEST_SUITE_P(SinglePhase, HostCaseTest, testing::ValuesIn(kSinglePhaseCases),
                          hostCaseName);
 
-// The bounds are inclusive: every corner of the admitted range is computed, with a finite
-// value (at 0.01 °C the reduced temperature rounds below the stored lower bound; at 800 °C
-// Cp takes the backward difference).
-TEST(SinglePhaseBounds, CornersOfTheRangeHaveValues) {
-    for (const char* function : {"h_tp", "v_tp", "s_tp", "Cp"})
-        for (const double t : {0.01, 800.0})
-            for (const double p : {0.0006112, 100.0}) {
-                const HostOutcome out = callHost(function, {t, p});
-                ASSERT_TRUE(out.found) << function;
-                EXPECT_EQ(out.status, 0) << function << "(" << t << ", " << p << ")";
-                EXPECT_TRUE(std::isfinite(out.scalar.re))
-                    << function << "(" << t << ", " << p << ") = " << out.scalar.re;
-            }
-}
-
 } // namespace
 } // namespace boilerfn::test

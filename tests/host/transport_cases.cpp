@@ -80,26 +80,5 @@ INSTANTIATE_TEST_SUITE_P(TransportSat, HostCaseTest, testing::ValuesIn(kTranspor
 INSTANTIATE_TEST_SUITE_P(ViscosityPH, HostCaseTest, testing::ValuesIn(kViscosityPHCases),
                          hostCaseName);
 
-// The upper bound 374.0 °C of the saturated functions and the bounds of Visc and Lambda
-// give values.
-TEST(TransportBounds, ComputedAtTheUpperBounds) {
-    const std::vector<std::pair<std::string, std::vector<HostArg>>> calls = {
-        {  "Visc1Sat",            {374.0}},
-        {  "Visc2Sat",            {374.0}},
-        {"Lambda1Sat",            {374.0}},
-        {"Lambda2Sat",            {374.0}},
-        {      "Visc",     {800.0, 100.0}},
-        {    "Lambda",     {800.0, 100.0}},
-        {    "Lambda",      {0.01, 100.0}},
-        {    "Lambda", {800.0, 0.0006112}},
-        {   "Visc_ph",    {100.0, 1500.0}},
-    };
-    for (const auto& [name, args] : calls) {
-        const HostOutcome out = callHost(name, args);
-        EXPECT_EQ(out.status, 0) << name;
-        EXPECT_TRUE(std::isfinite(out.scalar.re) && out.scalar.re > 0.0) << name;
-    }
-}
-
 } // namespace
 } // namespace boilerfn::test

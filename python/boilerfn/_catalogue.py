@@ -35,8 +35,11 @@ def catalogue(edition=None):
     list of dict
         One dict per function in catalogue order: ``name``, ``edition``, ``field``,
         ``summary``, ``parameters`` (a list of dicts with ``name``, ``kind``, ``unit``,
-        ``meaning`` and ``range``), ``result_unit``, ``result_columns`` (0 for a scalar
-        result), ``outside_domain`` and ``description`` (the text the host shows).
+        ``meaning``, ``range`` and ``code`` of a checked scalar, ``lengths`` of a
+        composition), ``result_unit``, ``result_columns`` (0 for a scalar result),
+        ``outside_domain``, ``example`` and ``example_value`` (a call of the current
+        edition and its value at 10 digits), ``description`` and
+        ``registered_parameters`` (the strings the host shows).
     """
     editions = ("current", "legacy") if edition is None else (edition,)
     for e in editions:

@@ -235,12 +235,13 @@ PyObject* catalogueTable() {
         }
         const host::FunctionDoc& d = row.doc;
         PyObject* entry = Py_BuildValue(
-            "{s:s,s:s,s:s,s:s,s:N,s:s,s:i,s:s,s:s,s:s,s:s,s:i}", "name", row.record.name,
+            "{s:s,s:s,s:s,s:s,s:N,s:s,s:i,s:s,s:s,s:s,s:s,s:s,s:i}", "name", row.record.name,
             "edition", editionName(), "field", host::fieldTitle(d.field), "summary",
             text(d.summary), "parameters", parameters, "result_unit", text(d.resultUnit),
             "result_columns", row.resultColumns, "outside_domain", text(d.outsideDomain),
             "description", host::registeredDescription(row, host::builtEdition),
             "registered_parameters", row.record.parameters, "example", text(d.example),
+            "example_value", text(d.exampleValue),
             "composition_index", compositionIndex);
         PyList_Append(list, entry);
         Py_DECREF(entry);

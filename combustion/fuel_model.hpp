@@ -54,11 +54,4 @@ double fluegasShare(double volume, const FluegasComposition& gas);
 // fluegasHeatCapacity(tg, f, fuel) of the composition at (f, fuel).
 double fluegasHeatCapacityOf(double tg, const FluegasComposition& gas);
 
-namespace host {
-
-// Description of the user function rCO2, which the two editions store differently.
-extern const char kCO2FractionDescription[];
-
-} // namespace host
-
 } // namespace boilerfn

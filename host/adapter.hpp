@@ -7,20 +7,13 @@
 #include <tuple>
 #include <type_traits>
 
+#include "host/argument.hpp"
 #include "host/binding.hpp"
 #include "host/errors.hpp"
 #include "host/host_types.hpp"
 #include "numeric/numeric.hpp"
 
 namespace boilerfn::host {
-
-// A closed interval [lo, hi] and the status returned when an argument lies outside it.
-struct Range {
-    double lo;
-    double hi;
-    std::int32_t code;
-};
-inline constexpr Range kUnchecked{0.0, 0.0, kSuccess};
 
 // Value of a routine whose adapter checks more than argument ranges: a non-zero code is
 // returned to the host and the value is then ignored.
@@ -33,6 +26,9 @@ struct Checked {
 // fails) and multiplied by `factor` before the routine sees it.
 template <Range range = kUnchecked, double factor = 1.0> struct Scalar {
     static constexpr std::uint32_t type = kScalarType;
+    static constexpr ArgumentKind kind = ArgumentKind::scalar;
+    static constexpr int capacity = 0;
+    static constexpr Range checked = range;
     static std::int32_t check(const void* arg) {
         if constexpr (range.code == kSuccess) {
             return kSuccess;
@@ -54,8 +50,12 @@ template <Range range = kUnchecked, double factor = 1.0> struct Scalar {
 // vector of `capacity` values. With `counted`, element 0 holds the column count as a double
 // and the values follow it. Columns beyond the capacity are not copied, and positions that
 // the array does not fill (or an array without rows) read as NaN, never as unset memory.
-template <int capacity, bool counted> struct FuelArray {
+template <int components, bool counted> struct FuelArray {
     static constexpr std::uint32_t type = kArrayType;
+    static constexpr ArgumentKind kind =
+        counted ? ArgumentKind::countedFuel : ArgumentKind::plainFuel;
+    static constexpr int capacity = components;
+    static constexpr Range checked = kUnchecked;
     static std::int32_t check(const void*) { return kSuccess; }
     struct Value {
         static constexpr int offset = counted ? 1 : 0;
@@ -82,11 +82,15 @@ template <int capacity> using PlainFuel = FuelArray<capacity, false>;
 // Complex-scalar result: the routine's value times `factor`, imaginary part 0.
 template <double factor = 1.0> struct ScalarResult {
     static constexpr std::uint32_t type = kScalarType;
+    static constexpr int columns = 0;
 };
 
 // Row-vector result of `columns` real parts, allocated through the host before anything
 // else; the routine fills a local vector passed as its first argument.
-template <int columns> struct RowResult { static constexpr std::uint32_t type = kArrayType; };
+template <int n> struct RowResult {
+    static constexpr std::uint32_t type = kArrayType;
+    static constexpr int columns = n;
+};
 
 template <class Descriptor> using HostArgument = const void*;
 

@@ -36,7 +36,10 @@ void attach(void* instance, void* hostLibrary, EntryPointLookup lookup) {
 
     if (found.createErrorMessageTable(instance, kErrorCount, errorMessages) == 0)
         return;
-    forEachRegistered([&](FunctionRecord& record) { found.createUserFunction(instance, &record); });
+    forEachRegistered(builtEdition, [&](CatalogueRow& row) {
+        row.record.description = registeredDescription(row, builtEdition);
+        found.createUserFunction(instance, &row.record);
+    });
 }
 
 } // namespace boilerfn::host

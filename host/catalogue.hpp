@@ -1,17 +1,22 @@
 // The catalogue of user functions: one static record per function, in catalogue order, each
-// marked with the editions that register it.
+// marked with the editions that register it, and with its documentation in English: field,
+// summary, the unit, meaning and admitted range of every argument, the unit of the result,
+// what it gives outside its domain and an example call with its value. The host records,
+// the calculator's help and the Python docstrings are all made from these rows.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
+#include "host/argument.hpp"
 #include "host/host_types.hpp"
 
 namespace boilerfn::host {
 
 enum class Edition : std::uint8_t { current = 1, legacy = 2 };
 
-// The edition this library is built as; defined beside the combustion model it links.
+// The edition this library is built as (host/edition.cpp, compiled once per edition).
 extern const Edition builtEdition;
 
 enum Editions : std::uint8_t {
@@ -19,10 +24,52 @@ enum Editions : std::uint8_t {
     kBothEditions = kCurrentOnly | static_cast<std::uint8_t>(Edition::legacy),
 };
 
+// The fields the user functions belong to, in catalogue order.
+enum class Field : std::uint8_t {
+    saturationLine,
+    saturatedStates,
+    singlePhase,
+    inverse,
+    waterTransport,
+    airAndFluegas,
+    fuelVector,
+    compositionRows,
+    heatExchange,
+    hydraulics,
+};
+inline constexpr int kFieldCount = 10;
+
+// English heading of a field, e.g. "saturation line".
+const char* fieldTitle(Field field);
+
+// One argument of a user function.
+struct ArgumentInfo {
+    const char* name; // as in the registered parameter string, blanks trimmed: "t", "Fuel"
+    ArgumentKind kind;
+    int capacity;        // fuel arrays: the components the adapter copies (0 for scalars)
+    Range range;         // scalars: the closed interval the adapter checks; code 0: unchecked
+    const char* unit;    // UTF-8: "°C", "MPa", "kJ/kg", "" where dimensionless
+    const char* meaning; // English: "temperature", "excess-air ratio", ...
+};
+
+// English documentation of a user function.
+struct FunctionDoc {
+    Field field;
+    const char* summary;       // one line: "specific enthalpy of water or steam"
+    const char* resultUnit;    // unit of the value, or of every element of a row result
+    const char* outsideDomain; // what it returns where no value is defined (NaN, -999, 0)
+    const char* example;       // a call valid in the current edition: "h_tp(540, 13.5)"
+    const char* exampleValue;  // its value as the calculator prints it at 10 digits
+};
+
 struct CatalogueRow {
-    FunctionRecord record;
+    FunctionRecord record; // the registered strings of the current edition, and the adapter
     Editions editions;
-    bool registeredAfterNext; // handed to the host after the row that follows it
+    bool registeredAfterNext;      // handed to the host after the row that follows it
+    const char* legacyDescription; // the legacy edition's description where it differs
+    FunctionDoc doc;
+    ArgumentInfo args[kMaxArguments]; // record.argCount of them
+    int resultColumns;                // 0 for a scalar result, n for a 1 x n row result
 };
 
 extern CatalogueRow catalogue[];
@@ -32,7 +79,22 @@ constexpr bool inEdition(const CatalogueRow& row, Edition edition) {
     return (row.editions & static_cast<std::uint8_t>(edition)) != 0;
 }
 
-// Calls visit(record) for every record of `edition` in the order the host receives them:
+// The row of `name` registered by `edition`, or nullptr.
+const CatalogueRow* findFunction(std::string_view name, Edition edition);
+
+// The description the host receives for a row in an edition.
+const char* registeredDescription(const CatalogueRow& row, Edition edition);
+
+// English unit of the components of a fuel vector (layout A) in an edition: fractions in the
+// current edition, percent in the legacy one (the carried-off ash fraction stays a fraction).
+// The composition rows (layout B) take fractions in both editions.
+const char* fuelUnit(Edition edition);
+
+// English gloss of the host's error code 1..15 (beside its own text, errorMessages[code - 1]);
+// "" for a code outside the table.
+const char* errorGloss(std::int32_t code);
+
+// Calls visit(row) for every row of `edition` in the order the host receives them:
 // catalogue order, except that a row marked registeredAfterNext follows its successor.
 template <class Visit> void forEachRegistered(Edition edition, Visit&& visit) {
     CatalogueRow* held = nullptr;
@@ -44,18 +106,14 @@ template <class Visit> void forEachRegistered(Edition edition, Visit&& visit) {
             held = &row;
             continue;
         }
-        visit(row.record);
+        visit(row);
         if (held != nullptr) {
-            visit(held->record);
+            visit(*held);
             held = nullptr;
         }
     }
     if (held != nullptr)
-        visit(held->record);
-}
-
-template <class Visit> void forEachRegistered(Visit&& visit) {
-    forEachRegistered(builtEdition, visit);
+        visit(*held);
 }
 
 } // namespace boilerfn::host

@@ -1,6 +1,10 @@
 // Building blocks of catalogue rows: a row names the user function, its parameter string and
-// description, and the adapter made from its routine and descriptors.
+// description, the adapter made from its routine and descriptors, and its documentation. The
+// kind, capacity and checked range of each argument and the columns of a row result are read
+// from the descriptors; the unit and meaning of each argument are given beside them.
 #pragma once
+
+#include <array>
 
 #include "combustion/fuel_model.hpp"
 #include "host/adapter.hpp"
@@ -8,8 +12,16 @@
 
 namespace boilerfn::host {
 
+// Unit and English meaning of one argument.
+struct ArgumentDoc {
+    const char* unit;
+    const char* meaning;
+};
+
 template <auto routine, class Result, class... Args>
 constexpr CatalogueRow row(const char* name, const char* parameters, const char* description,
+                           const FunctionDoc& doc,
+                           const std::array<ArgumentDoc, sizeof...(Args)>& argumentDocs,
                            Editions editions = kBothEditions) {
     CatalogueRow r{};
     r.record.name = name;
@@ -18,16 +30,33 @@ constexpr CatalogueRow row(const char* name, const char* parameters, const char*
     r.record.routine = reinterpret_cast<void*>(&Adapter<routine, Result, Args...>::call);
     r.record.returnType = Result::type;
     r.record.argCount = sizeof...(Args);
-    std::uint32_t types[] = {Args::type..., 0};
-    for (std::size_t i = 0; i < sizeof...(Args); ++i)
+    const ArgumentInfo infos[] = {
+        {nullptr, Args::kind, Args::capacity, Args::checked, nullptr, nullptr}
+        ..., {            }
+    };
+    const std::uint32_t types[] = {Args::type..., 0};
+    for (std::size_t i = 0; i < sizeof...(Args); ++i) {
         r.record.argTypes[i] = types[i];
+        r.args[i] = infos[i];
+        r.args[i].unit = argumentDocs[i].unit;
+        r.args[i].meaning = argumentDocs[i].meaning;
+    }
     r.editions = editions;
     r.registeredAfterNext = false;
+    r.legacyDescription = nullptr;
+    r.doc = doc;
+    r.resultColumns = Result::columns;
     return r;
 }
 
 constexpr CatalogueRow registeredAfterNext(CatalogueRow r) {
     r.registeredAfterNext = true;
+    return r;
+}
+
+// A row whose description the legacy edition words otherwise.
+constexpr CatalogueRow describedInLegacy(CatalogueRow r, const char* description) {
+    r.legacyDescription = description;
     return r;
 }
 

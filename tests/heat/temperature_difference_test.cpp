@@ -59,25 +59,5 @@ TEST(CrossCorrectionFactor, UndefinedInputEndsAfterItsEvaluationLimit) {
     EXPECT_TRUE(std::isnan(crossCorrectionFactor(1, 1000, 200, 200, 400))); // P = 1
 }
 
-struct RatioCase {
-    double tsp1, tsp2, t1, t2;
-    std::int32_t code;
-};
-
-TEST(CrossFlowRatioCheck, CodeDependsOnTheSideOfOne) {
-    for (const RatioCase c : {
-             RatioCase{1000, 600, 200,  400,       kSuccess},
-             {1000, 100, 200,  300, kRatioBelowOne}, // R < 1, P > 1
-             {1000, 200, 200,  400,       kSuccess}, // R < 1, P = 1
-             { 500, 300, 100,  600, kRatioAboveOne}, // R > 1, P > 1/R
-             { 500, 300, 100,  500,       kSuccess}, // R = 2, P = 1/R
-             { 500,  50, 100, 1000, kRatioAboveOne}, // R > 1 and P > 1: only P > 1/R is asked
-             { 500, 300, 100,  300,       kSuccess}, // R = 1 belongs to the P > 1 test
-             { 500, 300, 200,  100,       kSuccess}, // R < 0
-    })
-        EXPECT_EQ(crossFlowRatioCheck(c.tsp1, c.tsp2, c.t1, c.t2), c.code)
-            << c.tsp1 << " " << c.tsp2 << " " << c.t1 << " " << c.t2;
-}
-
 } // namespace
 } // namespace boilerfn

@@ -1,0 +1,61 @@
+// English texts that go with the catalogue: field headings, the unit of fuel components in
+// each edition and the glosses of the host's error codes.
+#include "host/catalogue.hpp"
+
+#include "host/errors.hpp"
+
+namespace boilerfn::host {
+
+const char* fieldTitle(Field field) {
+    switch (field) {
+    case Field::saturationLine:
+        return "saturation line";
+    case Field::saturatedStates:
+        return "saturated water and steam";
+    case Field::singlePhase:
+        return "water and steam from temperature and pressure";
+    case Field::inverse:
+        return "water and steam from (p, h), (p, s) and (t, v)";
+    case Field::waterTransport:
+        return "viscosity and conductivity of water and steam";
+    case Field::airAndFluegas:
+        return "air and flue gas";
+    case Field::fuelVector:
+        return "fuel vector and flue-gas composition";
+    case Field::compositionRows:
+        return "coal, fuel gas and biomass on composition rows";
+    case Field::heatExchange:
+        return "heat exchange";
+    case Field::hydraulics:
+        return "hydraulics";
+    }
+    return "";
+}
+
+const char* fuelUnit(Edition edition) {
+    return edition == Edition::legacy ? "percent (the carried-off ash fraction a as a fraction)"
+                                      : "fractions";
+}
+
+const char* errorGloss(std::int32_t code) {
+    switch (code) {
+    case kSaturationTemperatureRange:
+        return "saturation temperature outside 0.01 … 374.12 °C (0.01 … 374.0 °C for the "
+               "saturated heat capacities and transport properties)";
+    case kSaturationPressureRange:
+        return "saturation pressure outside 0.0006112 … 22.115 MPa, or the host allocated no "
+               "result array";
+    case kTemperatureRange:
+        return "temperature outside 0.01 … 800 °C";
+    case kPressureRange:
+        return "pressure outside 0.0006112 … 100 MPa";
+    case kRatioBelowOne:
+        return "cross flow with R ≤ 1 and P > 1: a temperature cross, P exceeds what R allows";
+    case kRatioAboveOne:
+        return "cross flow with R > 1 and P > 1/R: a temperature cross, P exceeds what R allows";
+    default:
+        return code >= 1 && code <= kErrorCount ? "registered, never returned" : "";
+    }
+}
+
+} // namespace boilerfn::host

@@ -1,29 +1,83 @@
 #include "calc/functions.hpp"
 
 #include <cmath>
+#include <cstring>
 
+#include "calc/worksheet.hpp"
+#include "host/catalogue.hpp"
 #include "subhost/subhost.h"
 
 namespace boilerfn::calc {
+namespace {
 
-void useLegacyEdition(bool) {}
+host::Edition edition = host::Edition::current;
 
-std::string resultUnit(const FunctionRecord&) {
-    return {};
+const host::CatalogueRow* rowOf(const FunctionRecord& record) {
+    return host::findFunction(record.name, edition);
 }
 
-std::string argumentUnit(const FunctionRecord&, std::size_t) {
-    return {};
+std::string text(const char* s) {
+    return s != nullptr ? s : "";
 }
 
-std::string undefinedNote(const FunctionRecord&, double value) {
-    return std::isnan(value) ? "no value defined here" : "";
+// The host's text of a code, quoted, after the code: (code 3: " zakres ... Cels.)").
+std::string hostText(std::int32_t code) {
+    const char* message = subhostErrorText(code);
+    return "(code " + std::to_string(code) + ": \"" + text(message) + "\")";
 }
 
-std::string errorMessage(const FunctionRecord& record, const std::vector<double>&,
+} // namespace
+
+void useLegacyEdition(bool legacy) {
+    edition = legacy ? host::Edition::legacy : host::Edition::current;
+}
+
+std::string resultUnit(const FunctionRecord& record) {
+    const host::CatalogueRow* row = rowOf(record);
+    return row != nullptr ? text(row->doc.resultUnit) : "";
+}
+
+std::string argumentUnit(const FunctionRecord& record, std::size_t index) {
+    const host::CatalogueRow* row = rowOf(record);
+    if (row == nullptr || index >= row->record.argCount ||
+        row->args[index].kind != host::ArgumentKind::scalar)
+        return "";
+    return text(row->args[index].unit);
+}
+
+std::string undefinedNote(const FunctionRecord& record, double value) {
+    const host::CatalogueRow* row = rowOf(record);
+    const std::string outside = row != nullptr ? text(row->doc.outsideDomain) : "";
+    if (std::isnan(value))
+        return outside.compare(0, 3, "NaN") == 0 ? "no value defined here: " + outside
+                                                 : "no value defined here";
+    // The markers a function returns in place of a value: the dryness -999 and the 0 of the
+    // VDI correlations outside their regime, as the table names them.
+    if (value == -999.0 && outside.compare(0, 4, "-999") == 0)
+        return "outside the wet region (marker -999)";
+    if (value == 0.0 && outside.compare(0, 1, "0") == 0)
+        return "correlation not applicable (0)";
+    return "";
+}
+
+std::string errorMessage(const FunctionRecord& record, const std::vector<double>& args,
                          std::int32_t code) {
-    const char* text = subhostErrorText(code);
-    return std::string(record.name) + ":" + (text ? text : " error " + std::to_string(code));
+    const std::string name = record.name;
+    const host::CatalogueRow* row = rowOf(record);
+    if (row != nullptr)
+        for (std::size_t i = 0; i < row->record.argCount && i < args.size(); ++i) {
+            const host::ArgumentInfo& a = row->args[i];
+            const double x = args[i];
+            if (a.kind != host::ArgumentKind::scalar || a.range.code != code ||
+                (x >= a.range.lo && x <= a.range.hi))
+                continue;
+            const std::string unit = a.unit != nullptr && *a.unit ? std::string(" ") + a.unit : "";
+            return name + ": " + text(a.name) + " = " + formatNumber(x, 10) + unit + " outside " +
+                   formatNumber(a.range.lo, 10) + " \u2026 " + formatNumber(a.range.hi, 10) + unit +
+                   " " + hostText(code);
+        }
+    const std::string gloss = text(host::errorGloss(code));
+    return name + ": " + (gloss.empty() ? "error" : gloss) + " " + hostText(code);
 }
 
 } // namespace boilerfn::calc

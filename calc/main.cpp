@@ -23,6 +23,7 @@
 #endif
 
 #include "calc/functions.hpp"
+#include "calc/help.hpp"
 #include "calc/worksheet.hpp"
 #include "subhost/subhost.h"
 
@@ -509,8 +510,27 @@ int main(int argc, char** argv) {
     }
 #endif
     int status = kOk;
-    if (options.list) {
+    const auto edition =
+        options.legacy ? boilerfn::host::Edition::legacy : boilerfn::host::Edition::current;
+    if (options.list && options.registered) {
         listRegistered(out);
+    } else if (options.list) {
+        const std::string word = options.inputs.empty() ? "" : options.inputs[0];
+        if (boilerfn::calc::listFunctions(out, edition, word) == 0) {
+            put(stderr, "boilerfn: no function's name or description contains '" + word + "'\n");
+            status = kLineFailed;
+        }
+    } else if (options.help != nullptr) {
+        const boilerfn::host::CatalogueRow* row =
+            boilerfn::host::findFunction(options.help, edition);
+        if (row == nullptr) {
+            put(stderr, std::string("boilerfn: no function named '") + options.help + "'" +
+                            (options.legacy ? " in the legacy edition" : "") +
+                            "; 'boilerfn --list' shows them\n");
+            status = kUsage;
+        } else {
+            put(out, boilerfn::calc::helpText(*row, edition, options.digits, options.units));
+        }
     } else {
         Printer printer(options, out);
         status = runInput(options, printer, out);

@@ -134,19 +134,39 @@ bool isName(const std::string& s) {
     return std::all_of(s.begin(), s.end(), isNamePart);
 }
 
-// Position of the first ':' of `text` outside parentheses and brackets, or npos.
-std::size_t topLevelColon(const std::string& text) {
+// Position of the first `separator` of `text` outside parentheses and brackets, or npos.
+std::size_t topLevel(const std::string& text, char separator, std::size_t from = 0) {
     int nesting = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = from; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '(' || c == '[')
             ++nesting;
         else if ((c == ')' || c == ']') && nesting > 0)
             --nesting;
-        else if (c == ':' && nesting == 0)
+        else if (c == separator && nesting == 0)
             return i;
     }
     return std::string::npos;
+}
+
+std::size_t topLevelColon(const std::string& text) {
+    return topLevel(text, ':');
+}
+
+// The pieces of `text` between top-level commas, each as long as `text` with the rest blank,
+// so that the columns of a piece are those of the line.
+std::vector<std::string> topLevelPieces(const std::string& text) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = topLevel(text, ',', start);
+        const std::size_t end = comma == std::string::npos ? text.size() : comma;
+        std::string piece(text.size(), ' ');
+        piece.replace(start, end - start, text, start, end - start);
+        pieces.push_back(std::move(piece));
+        if (comma == std::string::npos)
+            return pieces;
+        start = comma + 1;
+    }
 }
 
 // Host records for one argument of a call.
@@ -472,8 +492,11 @@ class Parser {
                 return v;
             } catch (const ParseError& e) {
                 evaluating.pop_back();
-                if (e.failure.code != 0)
-                    throw;
+                if (e.failure.code != 0 ||
+                    e.failure.message.compare(0, id.size() + 2, "'" + id + "'") == 0)
+                    throw ParseError{
+                        {at + 1, e.failure.message, e.failure.code}
+                    };
                 fail(id + ": " + e.failure.message, at);
             }
         }
@@ -846,7 +869,16 @@ LineResult Worksheet::evaluate(const std::string& line) {
     if (std::vector<std::string> ranges = rangesUsedBy(expressionText); !ranges.empty()) {
         if (rowCount(*this, ranges) == 0)
             return failed({0, "a table of more than 10000000 rows", 0});
-        out.plan = {ranges, {expressionText}, {out.name.empty() ? out.text : out.name}};
+        // Several expressions separated by commas are the columns of one table.
+        out.plan.ranges = ranges;
+        if (assign != std::string::npos) {
+            out.plan.columns = {expressionText};
+            out.plan.headers = {out.name};
+        } else {
+            out.plan.columns = topLevelPieces(expressionText);
+            for (const std::string& c : out.plan.columns)
+                out.plan.headers.push_back(trimmed(c));
+        }
         // A name defined over ranges stands for its expression; the new definition holds
         // once the expression evaluates at the first point (a malformed expression fails once
         // for the line, not in every row).
@@ -866,9 +898,15 @@ LineResult Worksheet::evaluate(const std::string& line) {
         for (const std::string& r : ranges)
             points_[r] = rangeOf(r)->first;
         try {
-            Parser(expressionText, *this).parseAll();
+            for (const std::string& column : out.plan.columns)
+                try {
+                    Parser(column, *this).parseAll();
+                } catch (const ParseError& e) {
+                    if (e.failure.code == 0)
+                        throw;
+                }
         } catch (const ParseError& e) {
-            if (e.failure.code == 0) {
+            {
                 points_.clear();
                 if (previous)
                     bindings_[out.name] = *previous;

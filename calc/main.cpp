@@ -178,6 +178,37 @@ Options parseOptions(int argc, char** argv) {
     return o;
 }
 
+// A path from UTF-8 text (the command line is read as UTF-8 on every platform).
+std::filesystem::path pathOf(const std::string& utf8) {
+    return std::filesystem::path(reinterpret_cast<const char8_t*>(utf8.c_str()));
+}
+
+std::FILE* openOutput(const std::string& name, bool binary) {
+#ifdef _WIN32
+    return _wfopen(pathOf(name).c_str(), binary ? L"wb" : L"w");
+#else
+    return std::fopen(name.c_str(), binary ? "wb" : "w");
+#endif
+}
+
+#ifdef _WIN32
+// The arguments as UTF-8: the narrow arguments of a Windows program are in the ANSI code page.
+std::vector<std::string> utf8Arguments() {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string a(size > 0 ? size - 1 : 0, '\0');
+        if (size > 1)
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, a.data(), size, nullptr, nullptr);
+        arguments.push_back(std::move(a));
+    }
+    LocalFree(wide);
+    return arguments;
+}
+#endif
+
 bool loadEdition(bool legacy) {
 #ifdef _WIN32
     const char* file = legacy ? "boilerfn-legacy.dll" : "boilerfn.dll";
@@ -458,13 +489,14 @@ int runInput(const Options& o, Printer& printer, std::FILE* out) {
         return printer.status();
     }
     std::error_code error;
-    const auto status = std::filesystem::status(input, error);
+    const std::filesystem::path path = pathOf(input);
+    const auto status = std::filesystem::status(path, error);
     if (std::filesystem::is_directory(status)) {
         put(stderr, "boilerfn: " + input + ": is a directory, not a worksheet\n");
         return kUsage;
     }
     if (std::filesystem::exists(status)) {
-        std::ifstream file(input, std::ios::binary);
+        std::ifstream file(path, std::ios::binary);
         if (!file || !runWorksheet(file, printer)) {
             put(stderr, "boilerfn: " + input + ": cannot be read\n");
             return kUsage;
@@ -492,13 +524,20 @@ int runInput(const Options& o, Printer& printer, std::FILE* out) {
 int main(int argc, char** argv) {
 #ifdef _WIN32
     SetConsoleOutputCP(CP_UTF8);
+    std::vector<std::string> arguments = utf8Arguments();
+    std::vector<char*> pointers;
+    for (std::string& a : arguments)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    argc = static_cast<int>(arguments.size());
+    argv = pointers.data();
 #endif
     const Options options = parseOptions(argc, argv);
     if (!loadEdition(options.legacy))
         return kUsage;
     std::FILE* out = stdout;
     if (options.out != nullptr) {
-        out = std::fopen(options.out, options.csv ? "wb" : "w");
+        out = openOutput(options.out, options.csv);
         if (out == nullptr) {
             std::fprintf(stderr, "boilerfn: %s: cannot be written\n", options.out);
             return kUsage;

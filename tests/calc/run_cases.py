@@ -39,7 +39,7 @@ def main():
     if args[:1] == ["--emulator"]:
         command.append(args[1])
         args = args[2:]
-    command.append(args[0])
+    command.append(os.path.abspath(args[0]))
     wanted = set(args[1:])
     cases = [c for c in CASES if not wanted or c["name"] in wanted]
     if wanted - {c["name"] for c in cases}:

@@ -1,6 +1,7 @@
-// Numeric helpers shared by every field of the library: bounds and integer powers formed
-// exactly as the formulations store them, the one secant iteration that the solvers use, the
-// safeguarded solvers that finish where an iteration fails, and the factors between kJ and J.
+// Numeric helpers shared by every field of the library: bounds and integer powers formed by
+// plain comparisons and repeated multiplication, the one secant iteration that the solvers
+// use, the safeguarded solvers that finish where an iteration fails, the fixed-point
+// iteration, the bracket expansion, and the factors between kJ and J.
 #pragma once
 
 #include <cmath>
@@ -126,6 +127,28 @@ double bracketedRoot(F&& f, double a, double fa, double b, double fb, double tol
     return kUndefined;
 }
 
+// The end of a fixed-point run: the last x, the x before it, and whether the run settled.
+struct FixedPointEnd {
+    double x;
+    double previous;
+    bool settled;
+};
+
+// Fixed point x = next(x) from x0 by plain steps, stopped when a step changes x by no more
+// than tol (or yields a non-number, which ends the run as settled) or after maxSteps steps.
+template <class Next>
+FixedPointEnd fixedPointEnd(Next&& next, double x0, double tol, int maxSteps) {
+    double x = x0;
+    double previous = x0;
+    for (int step = 0; step < maxSteps; ++step) {
+        previous = x;
+        x = next(previous);
+        if (!(absValue(x - previous) > tol))
+            return {x, previous, true};
+    }
+    return {x, previous, false};
+}
+
 // Fixed point x = next(x) from x0, stopped when a step changes x by no more than tol (or
 // yields a non-number, which is returned). Where the plain steps have not settled after
 // kIterationCap of them (they can swing about a repelling fixed point, or wander where there
@@ -134,15 +157,43 @@ double bracketedRoot(F&& f, double a, double fa, double b, double fb, double tol
 // bracket a solution. residual must be continuous between them for the bracket to mean one.
 template <class Next, class Residual>
 double settledFixedPoint(Next&& next, Residual&& residual, double x0, double tol) {
-    double x = x0;
-    double previous = x0;
-    for (int step = 0; step < kIterationCap; ++step) {
-        previous = x;
-        x = next(previous);
-        if (!(absValue(x - previous) > tol))
-            return x;
+    const FixedPointEnd end = fixedPointEnd(next, x0, tol, kIterationCap);
+    if (end.settled)
+        return end.x;
+    return bracketedRoot(residual, end.previous, residual(end.previous), end.x, residual(end.x),
+                         tol);
+}
+
+// Two points lo and hi with their values f(lo) and f(hi).
+struct Bracket {
+    double lo;
+    double fLo;
+    double hi;
+    double fHi;
+};
+
+// Brackets the root of a function f that falls through it (f >= 0 below the root, f <= 0
+// above), from the points lo < hi and their values: while neither f(lo) >= 0 and f(hi) <= 0
+// holds, the pair moves up (lo takes hi, hi is multiplied by growth) where f(lo) >= 0 and
+// down (hi takes lo, lo is divided by growth) otherwise. False, with the last pair, when
+// kIterationCap moves have not bracketed the root.
+template <class F> bool expandBracket(F&& f, Bracket& b, double growth) {
+    for (int step = 0; !(b.fLo >= 0.0 && b.fHi <= 0.0); ++step) {
+        if (step == kIterationCap)
+            return false;
+        if (b.fLo >= 0.0) {
+            b.lo = b.hi;
+            b.fLo = b.fHi;
+            b.hi *= growth;
+            b.fHi = f(b.hi);
+        } else {
+            b.hi = b.lo;
+            b.fHi = b.fLo;
+            b.lo /= growth;
+            b.fLo = f(b.lo);
+        }
     }
-    return bracketedRoot(residual, previous, residual(previous), x, residual(x), tol);
+    return true;
 }
 
 } // namespace boilerfn

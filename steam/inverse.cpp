@@ -51,16 +51,22 @@ double wetMixture(double theta, double beta, std::int32_t code, int mode, double
     return liquid + x * (vapour - liquid);
 }
 
+// Reduced property of q. A negative q lies outside the formulation; its sign is tested as
+// given, since a denormal one scales to -0, which would pass as 0.
+double reducedOf(double q, const InverseSide& side) {
+    return q < 0.0 ? kUndefined : q / side.scale;
+}
+
 double temperatureFrom(double p, double q, const InverseSide& side) {
     Isobar isobar(reducedPressure(p));
-    return celsiusOf(side.solve(isobar, q / side.scale));
+    return celsiusOf(side.solve(isobar, reducedOf(q, side)));
 }
 
 // Property (mode, scale) of the state (p, q) given by the other property q of `side`. The
 // volume at the solver's temperature starts from the values that the solver found at p.
 double propertyFrom(double p, double q, const InverseSide& side, int mode, double scale) {
     Isobar isobar(reducedPressure(p));
-    const double reduced = q / side.scale;
+    const double reduced = reducedOf(q, side);
     const double theta = side.solve(isobar, reduced);
     const std::int32_t code = lastSatState.*side.code;
     if (isWetCode(code))
@@ -71,7 +77,7 @@ double propertyFrom(double p, double q, const InverseSide& side, int mode, doubl
 double volumeFrom(double p, double q, const InverseSide& side) {
     Isobar isobar(reducedPressure(p));
     const double beta = isobar.beta();
-    const double reduced = q / side.scale;
+    const double reduced = reducedOf(q, side);
     const double theta = side.solve(isobar, reduced);
     const std::int32_t code = lastSatState.*side.code;
     double chi;

@@ -28,6 +28,11 @@ constexpr double kLiquidBetaTolerance = 1e-05;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// Relative rounding that the property of a state at 800 °C picks up on its way from a forward
+// routine to the solver (J to kJ and back, the reduced scale): at most two ulps above the
+// value at theta_max computed here on the grid of pressures tested, four admitted.
+constexpr double kForwardRounding = 4.0 * std::numeric_limits<double>::epsilon();
+
 // The enthalpy or the entropy side of a (p, h) or (p, s) classification: the mode of the
 // equations, the fields of lastSatState it fills and the code field of its solver.
 struct PropertySide {
@@ -251,6 +256,10 @@ double solveTheta(Isobar& isobar, double q, std::int32_t code, const PropertySid
     startInterval(code, q, side, r, a, b);
     const Probe lo = a;
     const Probe hi = b;
+    // A property above the value at theta_max by no more than the rounding of the forward
+    // routines is the state at 800 °C (the difference -hi.f is exact there).
+    if (code == kPhHot && hi.f < 0.0 && -hi.f <= kForwardRounding * q)
+        return kThetaMax;
     for (int step = 0; step < kIterationCap; ++step) {
         const double m = (a.x + b.x) * 0.5;
         const Probe middle{m, r(m)};

@@ -1,20 +1,30 @@
-// Equations of state of the water and steam core in reduced variables: a Gibbs function of
-// the compressed liquid in (theta, beta) and three Helmholtz functions of steam, dense fluid
-// and hot steam in (theta, chi). Each returns one reduced property selected by its mode,
-// from the closed-form derivatives of its base function.
+// Equations of state of the water and steam core in reduced variables. The compressed liquid
+// is sub-region 1 of "The 1967 IFC Formulation for Industrial Use" (International Formulation
+// Committee, 1967), its reduced Gibbs function zeta(theta, beta) with two terms added (A23 and
+// A24); steam, dense fluid and hot steam are three reduced Helmholtz functions psi(theta, chi)
+// with the ideal part psi0(theta), virial terms and density polynomials. Each routine returns
+// one reduced property selected by its mode, from the closed-form derivatives of its base
+// function: chi = d zeta / d beta, beta = -d psi / d chi, sigma = -d zeta / d theta or
+// -d psi / d theta, and eta = zeta - theta d zeta / d theta or psi + theta sigma + chi beta.
 #pragma once
 
 #include <cstdint>
 
+#include "steam/saturation.hpp"
+
 namespace boilerfn {
 
 // Reducing constants of volume, enthalpy and entropy (pressure and temperature in
-// saturation.hpp): v = chi * 0.00317 m³/kg, h = eta * pc * vc, s = sigma * pc * vc / Tc.
-inline constexpr double kCriticalVolume = 0.00317;          // m³/kg
-inline constexpr double kEnthalpyScale = 70120.40000000001; // J/kg
-inline constexpr double kEntropyScale = 108.32751429012825; // J/(kg·K)
-// Ideal-gas factor K = R Tc / (pc vc) of the chi-based equations, R = 461.51 J/(kg·K).
-inline constexpr double kGasFactor = 4.260321147626082;
+// saturation.hpp): v = chi vc, h = eta pc vc, s = sigma pc vc / Tc.
+inline constexpr double kCriticalVolume = 0.00317;                             // m³/kg
+inline constexpr double kEnthalpyScale = kCriticalPressure * kCriticalVolume;  // J/kg
+inline constexpr double kEntropyScale = kEnthalpyScale / kCriticalTemperature; // J/(kg·K)
+// Specific gas constant of water of the chi-based equations.
+inline constexpr double kGasConstant = 461.51; // J/(kg·K)
+// Ideal-gas factor K = R Tc / (pc vc) of the chi-based equations.
+inline constexpr double kGasFactor = kGasConstant * kCriticalTemperature / kEnthalpyScale;
+static_assert(kEnthalpyScale == 70120.40000000001 && kEntropyScale == 108.32751429012825 &&
+              kGasFactor == 4.260321147626082);
 
 // Mode selector of the region equations; any other mode gives NaN.
 enum EquationMode : std::int32_t {

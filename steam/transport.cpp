@@ -1,3 +1,10 @@
+// Viscosity: the IAPS equation of 1975 for the viscosity of water substance, mu = mu0 mu1
+// (the dilute-gas part mu0 in 1/T and the density part mu1 in (1/T - 1, rho - 1), without the
+// critical enhancement). Conductivity: the IAPS equation of 1977 for the thermal conductivity
+// of water substance, lambda = lambda0 lambda1 + lambda2 with the critical enhancement
+// lambda2, whose derivatives (dp/dT) at constant volume and (d rho / d p) at constant
+// temperature are finite differences of the core's pressure and volume routines.
+
 #include "steam/transport.hpp"
 
 #include <cmath>

@@ -20,8 +20,9 @@ namespace boilerfn {
 // iteration from 0.02 and 0.021 that stops at the first step changing λ by no more than
 // 0.001, so that λ may lie a little off the exact root. Where that iteration leaves the
 // physical domain, runs on or stops far from the root (smooth tubes at high Re, tiny Re), λ is
-// the bracketed root of the same equation instead. NaN where the equation has no root:
-// eps/d >= 3.71, Re <= 0, d = 0.
+// the bracketed root of the same equation instead. NaN where the equation has no root
+// (eps/d >= 3.71, d = 0) and for every Re <= 0, which is no flow; so are the routines built
+// on it.
 double colebrookLambda(double Re, double d, double eps);
 
 // λ/d in 1/m for a fluid of density rho and viscosity visc flowing at the velocity w, with

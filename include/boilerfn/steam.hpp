@@ -63,7 +63,8 @@ double cpTP(double t, double p);
 // From (p, s) and (p, h): p from 0.0006112 to 100 MPa, s and h not checked. A wet state gives
 // the saturation temperature and the dryness-weighted mixture of the saturated values. NaN
 // where the state lies outside the formulation: p outside the pressure range of the (t, p)
-// routines, a negative, NaN or infinite s or h, one above the value of 800 °C at p, or one
+// routines, a negative (however small), NaN or infinite s or h, one above the value of
+// 800 °C at p (that value as the (t, p) routines return it gives 800 °C), or one
 // below the value of 0.01 °C by more than the tolerance; and the mixtures (not the
 // temperature) of wet steam at isolated pressures near 22.05-22.10 MPa, where the saturated
 // liquid cannot be found. The temperature comes from an iteration with a tolerance of 0.001

@@ -1,4 +1,5 @@
 #include "tests/host/host_cases.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn::test {
 namespace {
@@ -22,21 +23,21 @@ INSTANTIATE_TEST_SUITE_P(Transport, HostCaseTest, testing::ValuesIn(kTransportCa
 
 // Mean specific heats, shown in kJ (the routines' J × 0.001); HAir is not scaled. Reference
 // values carry nine significant digits.
-constexpr double kNine = 6e-9;
+using tolerance::kNineDigits;
 
 const HostCase kSpecificHeatCases[] = {
-    {"CpCO2",                        {1000.0},         value(2.23347157, kNine)},
-    { "CpN2",                        {1000.0},         value(1.39194047, kNine)},
-    { "CpO2",                         {100.0},         value(1.32409136, kNine)},
-    {"CpH2O",                           {0.0},         value(1.49079369, kNine)},
-    {"CpAir",                        {1000.0},         value(1.43743583, kNine)},
-    {"CpAsh",                         {100.0},         value(0.80361966, kNine)},
-    {"CpAsh", {HostArg::complex(1000.0, 7.0)},         value(0.98282846, kNine)},
-    { "HAir",                           {0.0},             exactly(0.0)       },
-    { "HAir",                        {1000.0},         value(1437.43583, kNine)},
+    {"CpCO2",                        {1000.0},         value(2.23347157, kNineDigits)},
+    { "CpN2",                        {1000.0},         value(1.39194047, kNineDigits)},
+    { "CpO2",                         {100.0},         value(1.32409136, kNineDigits)},
+    {"CpH2O",                           {0.0},         value(1.49079369, kNineDigits)},
+    {"CpAir",                        {1000.0},         value(1.43743583, kNineDigits)},
+    {"CpAsh",                         {100.0},         value(0.80361966, kNineDigits)},
+    {"CpAsh", {HostArg::complex(1000.0, 7.0)},         value(0.98282846, kNineDigits)},
+    { "HAir",                           {0.0},             exactly(0.0)             },
+    { "HAir",                        {1000.0},         value(1437.43583, kNineDigits)},
  // Nothing is checked: a temperature below 0 °C runs through the same polynomials.
-    {"CpCO2",                         {-50.0}, value(1.558717750332292)       },
-    { "HAir",                         {-50.0}, value(-66.0268483747343)       },
+    {"CpCO2",                         {-50.0}, value(1.558717750332292)             },
+    { "HAir",                         {-50.0}, value(-66.0268483747343)             },
 };
 
 INSTANTIATE_TEST_SUITE_P(SpecificHeat, HostCaseTest, testing::ValuesIn(kSpecificHeatCases),

@@ -95,6 +95,20 @@ TEST(Colebrook, NoRootIsUndefined) {
     EXPECT_TRUE(std::isnan(colebrookLambda(kUndefined, 0.05, 0.0001)));
 }
 
+// A Reynolds number that is not positive is no flow, in the friction factor and in every
+// routine built on it, although a negative one can give the residual a root.
+TEST(Colebrook, NonPositiveReynoldsNumberIsUndefinedInEveryCaller) {
+    for (const double Re : {-1e5, -100.0, -1e-300, -0.0})
+        EXPECT_TRUE(std::isnan(colebrookLambda(Re, 1.0, 0.001))) << Re;
+    EXPECT_TRUE(std::isfinite(colebrookResidual(0.0138, -1e5, 1.0, 0.001)));
+    EXPECT_TRUE(std::isnan(frictionPerLength(-2.0, 0.05, 0.0001, 800.0, 0.0001)));
+    EXPECT_TRUE(std::isnan(frictionPerLength(2.0, 0.05, 0.0001, 800.0, -0.0001)));
+    EXPECT_TRUE(std::isnan(frictionPerLengthG(-1000.0, 0.05, 0.0001, 10.0)));
+    EXPECT_TRUE(std::isnan(frictionPerLengthW(-1.5, 0.05, 0.0001, 10.0)));
+    EXPECT_TRUE(std::isnan(frictionGradientVDI(-1000.0, 0.05, 0.0001, 10.0, 0.3)));
+    EXPECT_TRUE(std::isnan(twoPhaseDrop(-10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0)));
+}
+
 TEST(Churchill, LaminarAndTurbulentLimits) {
     // Fanning form: 16/Re in laminar flow, a quarter of the Colebrook factor when turbulent.
     EXPECT_NEAR(churchillFriction(100.0, 0.05, 0.0001), 0.16, 1e-4);

@@ -58,6 +58,59 @@ TEST(InverseTemperature, RoundTripsNearTheSaturationLineAndTheCriticalPoint) {
             expectRoundTrip(t, p);
 }
 
+// The property of a state at 800 °C or 0.01 °C, as the forward routine returns it and as it
+// comes back through the user functions' kJ, inverts to that temperature at every pressure
+// of a 2000-point logarithmic grid over the admitted range.
+TEST(InverseTemperature, BoundsOfTheTemperatureRangeRoundTripOnAPressureGrid) {
+    constexpr int kPoints = 2000;
+    for (int i = 0; i < kPoints; ++i) {
+        const double p =
+            i == kPoints - 1 ? 100.0 : 0.0006112 * std::pow(100.0 / 0.0006112, i / (kPoints - 1.0));
+        SCOPED_TRACE(testing::Message() << p << " MPa");
+        for (const double viaKilojoule : {false, true}) {
+            auto passed = [&](double q) { return viaKilojoule ? q * 0.001 * 1000.0 : q; };
+            const double h = passed(enthalpyTP(800.0, p));
+            const double s = passed(entropyTP(800.0, p));
+            EXPECT_NEAR(temperaturePH(p, h), 800.0, 1e-9);
+            EXPECT_NEAR(temperaturePS(p, s), 800.0, 1e-9);
+            EXPECT_NEAR(entropyPH(p, h) / entropyTP(800.0, p), 1.0, 1e-12);
+            EXPECT_NEAR(volumePH(p, h) / volumeTP(800.0, p), 1.0, 1e-12);
+            EXPECT_NEAR(enthalpyPS(p, s) / enthalpyTP(800.0, p), 1.0, 1e-12);
+            EXPECT_NEAR(volumePS(p, s) / volumeTP(800.0, p), 1.0, 1e-12);
+
+            const double hLowest = passed(enthalpyTP(0.01, p));
+            const double sLowest = passed(entropyTP(0.01, p));
+            EXPECT_NEAR(temperaturePH(p, hLowest), 0.01, kRoundTripKelvin);
+            EXPECT_NEAR(volumePH(p, hLowest) / volumeTP(0.01, p), 1.0, 1e-5);
+            if (sLowest >= 0.0) { // a negative entropy lies outside the (p, s) classification
+                EXPECT_NEAR(temperaturePS(p, sLowest), 0.01, kRoundTripKelvin);
+                EXPECT_NEAR(volumePS(p, sLowest) / volumeTP(0.01, p), 1.0, 1e-5);
+            }
+        }
+        // Beyond the rounding of the forward routines the state lies above 800 °C.
+        EXPECT_TRUE(std::isnan(temperaturePH(p, enthalpyTP(800.0, p) * (1.0 + 1e-14))));
+        EXPECT_TRUE(std::isnan(temperaturePS(p, entropyTP(800.0, p) * (1.0 + 1e-14))));
+    }
+}
+
+// A negative enthalpy or entropy has no state, however small: a denormal one would scale to
+// -0 in reduced units.
+TEST(InverseTemperature, NegativePropertyIsUndefinedDownToTheSmallestDenormal) {
+    for (const double q : {-1e-322, -1.48e-323, -4.9e-324, -1e-300, -100.0}) {
+        SCOPED_TRACE(q);
+        EXPECT_TRUE(std::isnan(temperaturePH(1.0, q)));
+        EXPECT_TRUE(std::isnan(entropyPH(1.0, q)));
+        EXPECT_TRUE(std::isnan(volumePH(1.0, q)));
+        EXPECT_TRUE(std::isnan(temperaturePH(0.0151, q)));
+        EXPECT_TRUE(std::isnan(temperaturePS(1.0, q)));
+        EXPECT_TRUE(std::isnan(enthalpyPS(1.0, q)));
+        EXPECT_TRUE(std::isnan(volumePS(1.0, q)));
+    }
+    // Zero of either sign is the liquid at the foot of the range.
+    EXPECT_EQ(temperaturePH(1.0, -0.0), temperaturePH(1.0, 0.0));
+    EXPECT_NEAR(temperaturePH(1.0, 0.0), -0.2328, 1e-4);
+}
+
 TEST(InverseTemperature, EndOfTheSaturationLine) {
     // From 22.1096 MPa thetaSat lies beyond the last saturation zone: the classification
     // takes its saturated values at the end of zone 5.
@@ -65,10 +118,9 @@ TEST(InverseTemperature, EndOfTheSaturationLine) {
     const double beta = reducedPressure(22.112);
     regionPH(beta, 1e3);
     const double wet = 0.5 * (lastSatState.etaLiq + lastSatState.etaVap);
-    if (lastSatState.etaVap > lastSatState.etaLiq) {
-        EXPECT_EQ(regionPH(beta, wet), kPhWet5);
-        EXPECT_EQ(thetaPH(beta, wet), kThetaS5);
-    }
+    ASSERT_GT(lastSatState.etaVap, lastSatState.etaLiq);
+    EXPECT_EQ(regionPH(beta, wet), kPhWet5);
+    EXPECT_EQ(thetaPH(beta, wet), kThetaS5);
 }
 
 TEST(InverseProperties, LiquidAgreesWithTheTemperaturePressureFunctions) {

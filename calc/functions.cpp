@@ -49,13 +49,13 @@ std::string undefinedNote(const FunctionRecord& record, double value) {
     const host::CatalogueRow* row = rowOf(record);
     const std::string outside = row != nullptr ? text(row->doc.outsideDomain) : "";
     if (std::isnan(value))
-        return outside.compare(0, 3, "NaN") == 0 ? "no value defined here: " + outside
-                                                 : "no value defined here";
-    // The markers a function returns in place of a value: the dryness -999 and the 0 of the
-    // VDI correlations outside their regime, as the table names them.
-    if (value == -999.0 && outside.compare(0, 4, "-999") == 0)
+        return outside.find("NaN") != std::string::npos ? "no value defined here: " + outside
+                                                        : "no value defined here";
+    // The markers a function returns in place of a value, as its row names them: the dryness
+    // -999 and the 0 of the VDI correlations outside their regime.
+    if (value == -999.0 && outside.find("-999") != std::string::npos)
         return "outside the wet region (marker -999)";
-    if (value == 0.0 && outside.compare(0, 1, "0") == 0)
+    if (value == 0.0 && (outside.compare(0, 2, "0 ") == 0 || outside.find("exactly 0 ") == 0))
         return "correlation not applicable (0)";
     return "";
 }

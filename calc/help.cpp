@@ -55,6 +55,9 @@ std::string hostText(std::int32_t code) {
 
 } // namespace
 
+// Width of the column of signatures in a list; a longer signature pushes its summary right.
+constexpr std::size_t kSignatureColumn = 22;
+
 int listFunctions(std::FILE* out, host::Edition edition, const std::string& word) {
     const std::string wanted = lower(word);
     std::vector<const host::CatalogueRow*> rows;
@@ -67,7 +70,7 @@ int listFunctions(std::FILE* out, host::Edition edition, const std::string& word
             lower(text(row.doc.summary)).find(wanted) == std::string::npos)
             continue;
         rows.push_back(&row);
-        width = std::max(width, displayWidth(signature(row)));
+        width = std::max(width, std::min(displayWidth(signature(row)), kSignatureColumn));
     }
     bool any = false;
     for (int f = 0; f < host::kFieldCount; ++f) {
@@ -122,7 +125,7 @@ std::string helpText(const host::CatalogueRow& row, host::Edition edition, int d
     if (row.resultColumns > 0)
         codes.insert(kResultArrayRefused);
     if (codes.empty())
-        s += "  errors:     none\n";
+        s += "  errors:     none from the ranges of its arguments\n";
     bool first = true;
     for (std::int32_t code : codes) {
         s += std::string(first ? "  errors:     " : "              ") + "code " +

@@ -324,7 +324,7 @@ class Printer {
         if (!csv)
             for (std::size_t c = 0; c < notes.size(); ++c)
                 for (const std::string& note : notes[c])
-                    put(out_, "(" + plan.headers[c] + ": " + note + ")\n");
+                    put(out_, "\u2014 " + plan.headers[c] + ": " + note + "\n");
         for (const std::string& message : failures)
             reportMessage(message, line, 0);
         if (moreFailures > 0)
@@ -363,11 +363,11 @@ class Printer {
 
     std::string valueText(const Value& v) {
         std::string s = format(v, o_.digits);
-        if (o_.units && !v.unit.empty())
+        if (o_.units && !v.unit.empty() && (v.isArray || !std::isnan(v.data[0])))
             s += " " + v.unit;
         if (!v.note.empty()) {
             undefined_ = true;
-            s += "  (" + v.note + ")";
+            s += "  \u2014 " + v.note;
         }
         return s;
     }

@@ -38,19 +38,30 @@ CASES = [
          stderr="boilerfn: --csv writes the table of --table\n" + USAGE_HINT, status=2),
     dict(name="version", args=["--version"], stdout="boilerfn 0.1.0\n"),
     # Undefined results: NaN and the markers, with a note; --strict makes them fail.
-    dict(name="nan_arithmetic", args=["0/0"], stdout="NaN  (no value defined here: 0 / 0)\n"),
+    dict(name="nan_arithmetic", args=["0/0"], stdout="NaN  — no value defined here: 0 / 0\n"),
     dict(name="nan_builtin", args=["sqrt(-1)"],
-         stdout="NaN  (no value defined here: sqrt(-1))\n"),
+         stdout="NaN  — no value defined here: sqrt(-1)\n"),
     dict(name="dryness_marker", args=["x_ph(25, 2000)"],
-         stdout="-999  (outside the wet region (marker -999))\n"),
+         stdout="-999  — outside the wet region (marker -999)\n"),
+    dict(name="nan_call", args=["dtCounterflow(900, 700, 750, 540)"],
+         stdout="NaN  — no value defined here: NaN or ±∞ for end differences of "
+                "opposite sign or zero\n"),
+    dict(name="vdi_marker", args=["-"],
+         stdin=b"MultiplierTP_VDI(1000, 0.05, 10, 0.99)\n"
+               b"PressureDropFrictionTP_VDI(1000, 0.05, 0.0001, 10, 0.99)\n"
+               b"MultiplierTP_VDI(1000, 0.05, 10, 0.3)\n",
+         stdout="MultiplierTP_VDI(1000, 0.05, 10, 0.99) = 0  — correlation not applicable (0)\n"
+                "PressureDropFrictionTP_VDI(1000, 0.05, 0.0001, 10, 0.99) = 0 Pa/m  — "
+                "correlation not applicable (0)\n"
+                "MultiplierTP_VDI(1000, 0.05, 10, 0.3) = 4.162588673\n"),
     dict(name="strict_nan", args=["--strict", "0/0"],
-         stdout="NaN  (no value defined here: 0 / 0)\n", status=3),
+         stdout="NaN  — no value defined here: 0 / 0\n", status=3),
     dict(name="strict_marker", args=["--strict", "x_ph(25, 2000)"],
-         stdout="-999  (outside the wet region (marker -999))\n", status=3),
+         stdout="-999  — outside the wet region (marker -999)\n", status=3),
     dict(name="strict_ordinary", args=["--strict", "x_ph(1, 2000)"], stdout="0.6142884297\n"),
     dict(name="strict_worksheet", args=["--strict", "-"],
          stdin=b"x := x_ph(25, 2000)\ntSat(30)\n",
-         stdout="x := -999  (outside the wet region (marker -999))\n",
+         stdout="x := -999  — outside the wet region (marker -999)\n",
          stderr="line 2: tSat: p = 30 MPa outside 0.0006112 \u2026 22.115 MPa (code 2: "
                 + P_SAT_RANGE + ")\n", status=1),
     # '=' for ':='.
@@ -140,6 +151,9 @@ CASES = [
     dict(name="help_unknown", args=["--help", "nope"],
          stderr="boilerfn: no function named 'nope'; 'boilerfn --list' shows them\n",
          status=2),
+    dict(name="list_enthalpy", args=["--list", "enthalpy"], stdout_file="list_enthalpy.txt"),
+    dict(name="list_legacy_combustion", args=["--legacy", "--list", "fraction of"],
+         stdout_file="list_legacy_fraction.txt"),
     dict(name="help_h_tp", args=["--help", "h_tp"], stdout_file="help_h_tp.txt"),
     # Tables over ranges.
     dict(name="table", args=["--table", "t=300:600:100", "p=5:25:10", "h_tp(t, p)",

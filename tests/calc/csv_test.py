@@ -38,7 +38,7 @@ def main():
           "every record ends in CRLF")
     rows = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))
     check(rows[0] == ["t [°C]", "p [MPa]", "h_tp(t, p) [kJ/kg]", "sqrt(t - 400)",
-                      "VspC([0.6, 0.04, 0.08, 0.01, 0.01, 0.1, 0.2, 0.9], t / 250)[0]"],
+                      "VspC([0.6, 0.04, 0.08, 0.01, 0.01, 0.1, 0.2, 0.9], t / 250)[0] [m³/kg]"],
           f"header {rows[0]!r}")
     body = [[float(cell) for cell in row] for row in rows[1:]]
     check(len(body) == 7 * 3, f"{len(body)} rows, not 21")

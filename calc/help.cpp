@@ -22,13 +22,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-std::size_t displayWidth(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        n += (c & 0xC0u) != 0x80u;
-    return n;
-}
-
 std::string padded(const std::string& s, std::size_t width) {
     const std::size_t w = displayWidth(s);
     return s + std::string(w < width ? width - w : 0, ' ');

@@ -30,6 +30,7 @@
 namespace {
 
 using boilerfn::calc::Cell;
+using boilerfn::calc::displayWidth;
 using boilerfn::calc::LineResult;
 using boilerfn::calc::Value;
 using boilerfn::calc::Worksheet;
@@ -384,14 +385,6 @@ class Printer {
 
     std::string heading(const std::string& name, const std::string& unit) const {
         return o_.units && !unit.empty() ? name + " [" + unit + "]" : name;
-    }
-
-    // Characters, not bytes, of a UTF-8 text: what a terminal aligns.
-    static std::size_t displayWidth(const std::string& s) {
-        std::size_t n = 0;
-        for (unsigned char c : s)
-            n += (c & 0xC0u) != 0x80u;
-        return n;
     }
 
     static std::string alignedRow(const std::vector<std::string>& cells,

@@ -1022,6 +1022,13 @@ std::string formatNumber(double x, int digits) {
     return s == "-0" ? "0" : s;
 }
 
+std::size_t displayWidth(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        n += (c & 0xC0u) != 0x80u; // every byte but a continuation byte starts a character
+    return n;
+}
+
 std::string format(const Value& value, int digits) {
     if (!value.isArray)
         return formatNumber(value.data[0], digits);

@@ -126,6 +126,9 @@ class Worksheet {
 // spreadsheet shows them), in scientific notation otherwise; NaN, Inf and -Inf.
 std::string formatNumber(double x, int digits);
 
+// Characters of a UTF-8 text, not bytes: the columns a terminal gives it.
+std::size_t displayWidth(const std::string& text);
+
 // A value as the calculator prints it: a number, or a matrix as [a, b, c; d, e, f].
 std::string format(const Value& value, int digits);
 

@@ -11,14 +11,11 @@ import subprocess
 import sys
 import tempfile
 
+import calculator
+
 
 def main():
-    args = sys.argv[1:]
-    command = []
-    if args[:1] == ["--emulator"]:
-        command.append(args[1])
-        args = args[2:]
-    command.append(os.path.abspath(args[0]))
+    command, _ = calculator.command(sys.argv[1:])
     failures = []
 
     def check(condition, what):

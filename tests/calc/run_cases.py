@@ -12,6 +12,7 @@ import os
 import subprocess
 import sys
 
+import calculator
 from cases import CASES
 
 
@@ -34,13 +35,8 @@ def expected(case, stream):
 
 
 def main():
-    args = sys.argv[1:]
-    command = []
-    if args[:1] == ["--emulator"]:
-        command.append(args[1])
-        args = args[2:]
-    command.append(os.path.abspath(args[0]))
-    wanted = set(args[1:])
+    command, names = calculator.command(sys.argv[1:])
+    wanted = set(names)
     cases = [c for c in CASES if not wanted or c["name"] in wanted]
     if wanted - {c["name"] for c in cases}:
         print("no such case:", ", ".join(sorted(wanted - {c["name"] for c in cases})))

@@ -7,6 +7,7 @@
 #include "heat/furnace.hpp"
 #include "heat/radiation.hpp"
 #include "numeric/numeric.hpp"
+#include "tests/reference/heat.hpp"
 
 namespace boilerfn {
 namespace {
@@ -17,8 +18,8 @@ constexpr double kCoal[] = {8, 0.10, 0.20, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9};
 constexpr double kGas[] = {11, 0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0};
 
 TEST(GasEmissivity, CoalAndGas) {
-    EXPECT_NEAR(gasEmissivity(1000, 1.2, 3.0, kCoal), 0.5682655078, 1e-10);
-    EXPECT_NEAR(gasEmissivity(1000, 1.2, 3.0, kGas), 0.3572077796, 1e-10);
+    EXPECT_NEAR(gasEmissivity(1000, 1.2, 3.0, kCoal), reference::kCoalEmissivity, 1e-10);
+    EXPECT_NEAR(gasEmissivity(1000, 1.2, 3.0, kGas), reference::kGasEmissivity, 1e-10);
 }
 
 TEST(GasEmissivity, WaterVapourOfAMoistGasRadiates) {
@@ -46,7 +47,7 @@ TEST(GasEmissivity, FuelOfNoKnownKindIsUndefined) {
 }
 
 TEST(AdiabaticTemperature, ReferenceCoalAndNoHeat) {
-    EXPECT_NEAR(adiabaticTemperature(1.2, 25000, kCoal), 1972.211793, 1e-6);
+    EXPECT_NEAR(adiabaticTemperature(1.2, 25000, kCoal), reference::kCoalAdiabatic, 1e-6);
     EXPECT_EQ(adiabaticTemperature(1.2, 0, kCoal), 0.0);
 }
 
@@ -124,8 +125,8 @@ double exitSettled(double tg, const double* fuel = kCoal) {
 }
 
 TEST(FurnaceExitTemperature, ReferenceCoal) {
-    EXPECT_NEAR(exitOnce(1100), 971.3900204, 1e-6);
-    EXPECT_NEAR(exitSettled(1100), 962.0450769, 1e-6);
+    EXPECT_NEAR(exitOnce(1100), reference::kCoalExitOnce, 1e-6);
+    EXPECT_NEAR(exitSettled(1100), reference::kCoalExitSettled, 1e-6);
 }
 
 TEST(FurnaceExitTemperature, SettledValueIsItsOwnBalance) {
@@ -154,7 +155,7 @@ TEST(FurnaceExitTemperature, GridOfHeatInputsAndExcessAir) {
 
 TEST(AirHeaterCoefficient, ReferenceCoal) {
     EXPECT_NEAR(rotaryAirHeaterCoefficient(150, 250, 1.1, 1.3, 10, 0.85, 0.0096, 0.037, 20, kCoal),
-                18.02579518, 1e-7);
+                reference::kCoalAirHeater, 1e-7);
     EXPECT_EQ(
         rotaryAirHeaterCoefficient(150, 250, 1.1, 1.3, 10, 0.85, 0.0096, 0.037, 20, kCoal),
         airHeaterCoefficient(150, 250, 1.1, 1.3, 10, 0.85, 7.0, 4.0, 0.0096, 0.037, 20, kCoal));

@@ -38,4 +38,18 @@ inline std::int32_t callAdapter(const FunctionRecord& record, void* result,
     return callers[record.argCount](record.routine, result, args);
 }
 
+template <std::size_t... I>
+std::int32_t callOnRecords(void* routine, void* result, const ComplexScalar* records,
+                           std::index_sequence<I...>) {
+    using Routine = std::int32_t (*)(void*, ArgumentRecord<I>...);
+    return reinterpret_cast<Routine>(routine)(result, &records[I]...);
+}
+
+// Calls the adapter of a row of N scalar arguments with these records.
+template <std::size_t N>
+std::int32_t callOnScalars(const FunctionRecord& record, void* result,
+                           const ComplexScalar* records) {
+    return callOnRecords(record.routine, result, records, std::make_index_sequence<N>());
+}
+
 } // namespace boilerfn::python

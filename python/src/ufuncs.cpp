@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <array>
 #include <deque>
 #include <limits>
 #include <string>
@@ -162,7 +163,17 @@ bool admittedLength(const UFuncSpec& spec, npy_intp length) {
                             : length == spec.rowLength;
 }
 
-// Inner loop of every ufunc. Operands: the arguments in catalogue order, then the result.
+// Reports the first offence of a call, once per call, and clears the floating-point flags
+// the report's Python code may raise.
+void finish(const UFuncSpec& spec, ErrState& state, const Offence& offence) {
+    if (!offence.found)
+        return;
+    state.reported = true;
+    report(spec, offence);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// Inner loop of the functions of a composition or with a row result. Operands: the arguments in catalogue order, then the result.
 // Called with the GIL held (the loop asks for the Python API); computes without it.
 void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
     const UFuncSpec& spec = *static_cast<const UFuncSpec*>(data);
@@ -219,13 +230,50 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
     // library's own business: its undefined values are reported above, not by NumPy.
     std::feclearexcept(FE_ALL_EXCEPT);
     Py_END_ALLOW_THREADS;
-
-    if (offence.found) {
-        state.reported = true;
-        report(spec, offence);
-        std::feclearexcept(FE_ALL_EXCEPT); // nor those of the report's Python code
-    }
+    finish(spec, state, offence);
 }
+
+// The loop of a function of N scalars with a scalar result, the common case: the same calls
+// as `loop` with the records set up once and the adapter's type known.
+template <std::size_t N>
+void scalarLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+    const UFuncSpec& spec = *static_cast<const UFuncSpec*>(data);
+    const npy_intp n = dimensions[0];
+    ErrState& state = *errState();
+    const bool watchUndefined = state.undefinedMode != kIgnore;
+    const bool watchRange = state.rangeMode != kIgnore;
+    Offence offence;
+    ComplexScalar records[N];
+
+    Py_BEGIN_ALLOW_THREADS;
+    for (npy_intp i = 0; i < n; ++i) {
+        for (std::size_t k = 0; k < N; ++k)
+            records[k] = {*reinterpret_cast<const double*>(args[k] + i * steps[k]), 0.0};
+        ComplexScalar result{kNaN, 0.0};
+        const std::int32_t status = callOnScalars<N>(spec.row->record, &result, records);
+        auto* out = reinterpret_cast<double*>(args[N] + i * steps[N]);
+        *out = status == 0 ? result.re : kNaN;
+        if ((status != 0 && watchRange) || (status == 0 && watchUndefined && std::isnan(*out)))
+            [[unlikely]] {
+            if (!offence.found && !state.reported) {
+                offence.found = true;
+                offence.code = status;
+                for (const ComplexScalar& r : records)
+                    offence.scalars.push_back(r.re);
+            }
+        }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    Py_END_ALLOW_THREADS;
+    finish(spec, state, offence);
+}
+
+template <std::size_t... N>
+constexpr std::array<PyUFuncGenericFunction, sizeof...(N)> makeScalarLoops(
+    std::index_sequence<N...>) {
+    return {(N == 0 ? nullptr : &scalarLoop<N>)...};
+}
+constexpr auto scalarLoops = makeScalarLoops(std::make_index_sequence<kMaxArguments + 1>());
 
 // Loop selector of every ufunc of this module: its one float64 loop, marked as needing the
 // Python API so that NumPy looks for an error the loop raised. Called once per ufunc call,
@@ -264,7 +312,9 @@ PyObject* makeUFunc(const CatalogueRow& row) {
         spec.signature += ")";
     }
     spec.doc = docstring(row);
-    spec.functions[0] = &loop;
+    spec.functions[0] = spec.fuelArgument < 0 && spec.resultColumns == 0
+                            ? scalarLoops[static_cast<std::size_t>(spec.argCount)]
+                            : &loop;
     spec.data[0] = &spec;
     PyObject* ufunc = PyUFunc_FromFuncAndDataAndSignature(
         spec.functions, spec.data, spec.types.data(), 1, spec.argCount, 1, PyUFunc_None,

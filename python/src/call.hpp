@@ -2,8 +2,8 @@
 // argument.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "host/host_types.hpp"
@@ -22,8 +22,7 @@ std::int32_t callWith(void* routine, void* result, const void* const* args,
     return reinterpret_cast<Routine>(routine)(result, args[I]...);
 }
 
-template <std::size_t... N>
-constexpr auto makeCallers(std::index_sequence<N...>) {
+template <std::size_t... N> constexpr auto makeCallers(std::index_sequence<N...>) {
     using Caller = std::int32_t (*)(void*, void*, const void* const*);
     return std::array<Caller, sizeof...(N)>{
         [](void* routine, void* result, const void* const* args) {

@@ -20,11 +20,11 @@
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
 
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <array>
 #include <deque>
 #include <limits>
 #include <string>
@@ -103,10 +103,8 @@ std::int32_t evaluate(const UFuncSpec& spec, const double* scalars, const double
     double* resultColumns[kMaxComposition];
     for (int c = 0; c < spec.resultColumns; ++c)
         resultColumns[c] = reinterpret_cast<double*>(reinterpret_cast<char*>(out) + c * outStride);
-    ComplexArray result{0, static_cast<std::uint32_t>(spec.resultColumns), resultColumns,
-                        nullptr};
-    const std::int32_t status =
-        callAdapter(spec.row->record, &result, records);
+    ComplexArray result{0, static_cast<std::uint32_t>(spec.resultColumns), resultColumns, nullptr};
+    const std::int32_t status = callAdapter(spec.row->record, &result, records);
     if (status != 0)
         for (int c = 0; c < spec.resultColumns; ++c)
             *resultColumns[c] = kNaN;
@@ -173,8 +171,9 @@ void finish(const UFuncSpec& spec, ErrState& state, const Offence& offence) {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-// Inner loop of the functions of a composition or with a row result. Operands: the arguments in catalogue order, then the result.
-// Called with the GIL held (the loop asks for the Python API); computes without it.
+// Inner loop of the functions of a composition or with a row result. Operands: the arguments in
+// catalogue order, then the result. Called with the GIL held (the loop asks for the Python API);
+// computes without it.
 void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
     const UFuncSpec& spec = *static_cast<const UFuncSpec*>(data);
     const npy_intp n = dimensions[0];
@@ -185,9 +184,10 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
         fuelLength = dimensions[1];
         fuelStride = steps[core++];
         if (!admittedLength(spec, fuelLength)) {
-            PyErr_Format(PyExc_ValueError, "%s: %s",
-                         spec.row->record.name, compositionShapeMessage(*spec.row, spec.fuelArgument,
-                                                              static_cast<int>(fuelLength)).c_str());
+            PyErr_Format(
+                PyExc_ValueError, "%s: %s", spec.row->record.name,
+                compositionShapeMessage(*spec.row, spec.fuelArgument, static_cast<int>(fuelLength))
+                    .c_str());
             return;
         }
     }
@@ -211,8 +211,8 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
                 scalars[s++] = *reinterpret_cast<const double*>(at);
         }
         auto* out = reinterpret_cast<double*>(args[spec.argCount] + i * steps[spec.argCount]);
-        const std::int32_t status = evaluate(spec, scalars, fuel, fuelStride,
-                                             static_cast<int>(fuelLength), out, outStride);
+        const std::int32_t status =
+            evaluate(spec, scalars, fuel, fuelStride, static_cast<int>(fuelLength), out, outStride);
         if (offence.found || state.reported)
             continue;
         if ((status != 0 && watchRange) ||
@@ -269,8 +269,8 @@ void scalarLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, 
 }
 
 template <std::size_t... N>
-constexpr std::array<PyUFuncGenericFunction, sizeof...(N)> makeScalarLoops(
-    std::index_sequence<N...>) {
+constexpr std::array<PyUFuncGenericFunction, sizeof...(N)>
+makeScalarLoops(std::index_sequence<N...>) {
     return {(N == 0 ? nullptr : &scalarLoop<N>)...};
 }
 constexpr auto scalarLoops = makeScalarLoops(std::make_index_sequence<kMaxArguments + 1>());
@@ -299,9 +299,8 @@ PyObject* makeUFunc(const CatalogueRow& row) {
             spec.countedFuel = isCountedFuel(row, i);
         }
     spec.resultColumns = resultColumns(row);
-    spec.rowLength = spec.fuelArgument >= 0 && !spec.countedFuel
-                         ? plainFuelLength(row, spec.fuelArgument)
-                         : 0;
+    spec.rowLength =
+        spec.fuelArgument >= 0 && !spec.countedFuel ? plainFuelLength(row, spec.fuelArgument) : 0;
     spec.types.assign(spec.argCount + 1, NPY_DOUBLE);
     if (spec.fuelArgument >= 0 || spec.resultColumns > 0) {
         for (int i = 0; i < spec.argCount; ++i)
@@ -346,9 +345,9 @@ PyObject* table(PyObject*, PyObject*) {
 
 PyMethodDef methods[] = {
     {"_set_modes", setModes, METH_VARARGS,
-     "Sets the calling thread's (range, undefined) modes, -1 keeping one; returns the old."},
-    {"_table", table, METH_NOARGS, "The catalogue rows of this edition as dictionaries."},
-    {nullptr, nullptr, 0, nullptr},
+     "Sets the calling thread's (range, undefined) modes, -1 keeping one; returns the old."     },
+    {    "_table",    table,  METH_NOARGS, "The catalogue rows of this edition as dictionaries."},
+    {     nullptr,  nullptr,            0,                                               nullptr},
 };
 
 #define BOILERFN_STRINGIFY_(x) #x
@@ -378,12 +377,11 @@ ErrState* localErrState() {
 bool bindErrState(PyObject* module) {
     if (std::strcmp(BOILERFN_STRINGIFY(BOILERFN_MODULE), "_core") == 0) {
         errState = &localErrState;
-        PyObject* capsule =
-            PyCapsule_New(reinterpret_cast<void*>(&localErrState), "boilerfn._core._errstate", nullptr);
+        PyObject* capsule = PyCapsule_New(reinterpret_cast<void*>(&localErrState),
+                                          "boilerfn._core._errstate", nullptr);
         return capsule != nullptr && PyModule_AddObject(module, "_errstate", capsule) == 0;
     }
-    errState = reinterpret_cast<ErrState* (*)()>(
-        PyCapsule_Import("boilerfn._core._errstate", 0));
+    errState = reinterpret_cast<ErrState* (*)()>(PyCapsule_Import("boilerfn._core._errstate", 0));
     return errState != nullptr;
 }
 

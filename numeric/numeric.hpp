@@ -45,6 +45,23 @@ constexpr double powInt(double x, std::int32_t n) {
     return n < 0 ? 1.0 / product : product;
 }
 
+// x^0 .. x^n into power[], each as powInt forms it: 1.0 multiplied by x, k times.
+inline void powersOf(double x, double* power, int n) {
+    power[0] = 1.0;
+    for (int k = 1; k <= n; ++k)
+        power[k] = power[k - 1] * x;
+}
+
+// x^0 .. x^-n into inverse[], each as powInt forms it: the reciprocal of x^k.
+inline void inversePowersOf(double x, double* inverse, int n) {
+    double power = 1.0;
+    inverse[0] = 1.0;
+    for (int k = 1; k <= n; ++k) {
+        power *= x;
+        inverse[k] = 1.0 / power;
+    }
+}
+
 // Stop test of a secant iteration: relative |(x - xa) / xa| <= tol, or absolute |x - xa| <= tol.
 enum class Tolerance { relative, absolute };
 

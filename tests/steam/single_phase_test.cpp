@@ -44,7 +44,7 @@ double backward(double t, double p) {
 }
 // Pressure of steamEq on the reference isochore at t, MPa: the bound of code 32 above 371.35 °C.
 double isochorePressure(double t) {
-    return steamEq(reducedTemperature(t), kChiIso, kModeVolume) * kCriticalPressure /
+    return steamEq(reducedTemperature(t), kChiIso, kModePressure) * kCriticalPressure /
            kPascalPerMegapascal;
 }
 

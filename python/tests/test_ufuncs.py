@@ -100,8 +100,14 @@ def test_a_complex_without_imaginary_part_is_its_real_part():
 
 
 def test_memory_is_the_output_array():
-    # The loop allocates nothing per element: a read-only broadcast input of 10^6 states
-    # gives one float64 output.
-    t = np.broadcast_to(np.float64(300.0), (1_000_000,))
-    out = boilerfn.h_tp(t, 10.0)
-    assert out.dtype == np.float64 and out.shape == t.shape and out.flags.owndata
+    # 10^6 states from broadcast inputs: the call allocates its float64 output and nothing
+    # in proportion to the elements besides (NumPy reports its allocations to tracemalloc).
+    import tracemalloc
+    t = np.broadcast_to(np.linspace(100.0, 500.0, 1000)[:, None], (1000, 1000))
+    p = np.broadcast_to(np.float64(10.0), (1000, 1000))
+    boilerfn.h_tp(t[:2], p[:2])  # imports and caches outside the measurement
+    tracemalloc.start()
+    out = boilerfn.h_tp(t, p)
+    peak = tracemalloc.get_traced_memory()[1]
+    tracemalloc.stop()
+    assert out.nbytes == 8_000_000 and peak < out.nbytes + 100_000

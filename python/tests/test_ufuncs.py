@@ -110,4 +110,5 @@ def test_memory_is_the_output_array():
     out = boilerfn.h_tp(t, p)
     peak = tracemalloc.get_traced_memory()[1]
     tracemalloc.stop()
-    assert out.nbytes == 8_000_000 and peak < out.nbytes + 100_000
+    # (NumPy may add iteration buffers of a few hundred kB; a temporary per element is 8 MB.)
+    assert out.nbytes == 8_000_000 and peak < 1.1 * out.nbytes

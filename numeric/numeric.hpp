@@ -3,6 +3,7 @@
 // safeguarded solvers that finish where an iteration fails, and the factors between kJ and J.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -132,15 +133,26 @@ double bracketedRoot(F&& f, double a, double fa, double b, double fb, double tol
 // is none), the equation residual(x) = 0 whose solutions are the fixed points is solved by
 // bracketedRoot between the last two steps, to the same tol: kUndefined when those do not
 // bracket a solution. residual must be continuous between them for the bracket to mean one.
+//
+// A step that returns the value of two steps before has closed a cycle of two values, which
+// the further steps only repeat: the last two steps before the cap are then known at once.
 template <class Next, class Residual>
 double settledFixedPoint(Next&& next, Residual&& residual, double x0, double tol) {
     double x = x0;
     double previous = x0;
     for (int step = 0; step < kIterationCap; ++step) {
+        const double twoBack = previous;
         previous = x;
         x = next(previous);
         if (!(absValue(x - previous) > tol))
             return x;
+        if (step > 0 && std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(twoBack)) {
+            if ((kIterationCap - 1 - step) % 2 != 0) {
+                x = previous;
+                previous = twoBack;
+            }
+            break;
+        }
     }
     return bracketedRoot(residual, previous, residual(previous), x, residual(x), tol);
 }

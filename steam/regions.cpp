@@ -1,6 +1,8 @@
 #include "steam/regions.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "numeric/numeric.hpp"
 #include "steam/region_equations.hpp"
@@ -138,6 +140,14 @@ struct VolumeStart {
     double width;
 };
 
+// Whether two intervals are the same to the bit, residuals included (NaN ones too).
+bool sameInterval(const VolumeStart& x, const VolumeStart& y) {
+    auto same = [](double u, double v) {
+        return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v);
+    };
+    return same(x.a, y.a) && same(x.fa, y.fa) && same(x.b, y.b) && same(x.fb, y.fb);
+}
+
 template <class Residual>
 VolumeStart volumeStart(double theta, Isobar& isobar, std::int32_t code, const Residual& f) {
     const double beta = isobar.beta();
@@ -269,6 +279,7 @@ double solveVolume(double theta, Isobar& isobar, std::int32_t code, const Residu
     if (s.width > 0.0) {
         int step = 0;
         do {
+            const VolumeStart before = s;
             const double m = (s.a + s.b) * 0.5;
             const double fm = f(m);
             if (s.fa * fm < 0.0) {
@@ -278,6 +289,10 @@ double solveVolume(double theta, Isobar& isobar, std::int32_t code, const Residu
                 s.a = m;
                 s.fa = fm;
             }
+            // A step that leaves the interval as it was (an infinite end is its own midpoint)
+            // leaves every further one so too: the loop would only repeat it to its cap.
+            if (sameInterval(before, s))
+                break;
         } while (absValue((s.b - s.a) / s.a) > s.width && ++step < kIterationCap);
     }
     const SecantEnd end = secantEnd(f, s.a, s.fa, s.b, s.fb, kVolumeTolerance, Tolerance::relative);

@@ -56,17 +56,28 @@ struct SecantEnd {
     double fPrevious;
 };
 
+// When a secant run counts as lost before its cap: its smallest |f| has not fallen for
+// `sameSign` steps while every residual of the run, its start points included, has had one
+// sign, or for `any` steps at all. The defaults never stop a run that the cap would not.
+struct SecantStall {
+    int sameSign = kIterationCap;
+    int any = kIterationCap;
+};
+
 // Secant iteration on f from two evaluated points (xa, fa) and (xb, fb). Each step takes
 // x = xb - (xb - xa) * fb / (fb - fa + guard), shifts (xa, fa) <- (xb, fb) and
 // (xb, fb) <- (x, f(x)), and stops when x has come within tol of the new xa. Returns the last
 // x, which has always been evaluated once, with the point before it. A formulation that keeps
 // its denominator from vanishing names the small guard it adds; with the default 0 the step
 // is the plain one. A step with a zero denominator gives a non-finite x, every comparison
-// with it fails and it is returned as it is; a run that reaches kIterationCap returns
-// x = kUndefined.
+// with it fails and it is returned as it is; a run that reaches kIterationCap, or that
+// `stall` finds lost, returns x = kUndefined.
 template <class F>
 SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
-                    double guard = 0.0) {
+                    double guard = 0.0, SecantStall stall = {}) {
+    bool oneSign = fa * fb > 0.0;
+    double smallest = std::numeric_limits<double>::infinity();
+    int sinceSmallest = 0;
     for (int step = 0; step < kIterationCap; ++step) {
         const double x = xb - (xb - xa) * fb / (fb - fa + guard);
         xa = xb;
@@ -76,6 +87,13 @@ SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double to
         const double gap = kind == Tolerance::relative ? (x - xa) / xa : x - xa;
         if (!(absValue(gap) > tol))
             return {x, fb, xa, fa};
+        oneSign = oneSign && fa * fb > 0.0;
+        if (absValue(fb) < smallest) {
+            smallest = absValue(fb);
+            sinceSmallest = 0;
+        } else if (++sinceSmallest >= (oneSign ? stall.sameSign : stall.any)) {
+            break;
+        }
     }
     return {kUndefined, kUndefined, xa, fa};
 }

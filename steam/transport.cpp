@@ -70,13 +70,22 @@ double dilutePolynomial(const double (&c)[4], double tBar) {
     return sum;
 }
 
-// Sum of c[j][i] (1/T - 1)^i (rho - 1)^j, i in the outer and j in the inner loop.
+// Sum of c[j][i] (1/T - 1)^i (rho - 1)^j, i in the outer and j in the inner loop. The powers
+// are running products from 1.0, the very products that powInt forms.
 template <int rows, int columns>
 double densePolynomial(const double (&c)[rows][columns], double tBar, double rhoBar) {
+    double temperaturePower[columns];
+    double densityPower[rows];
+    temperaturePower[0] = 1.0;
+    for (int i = 1; i < columns; ++i)
+        temperaturePower[i] = temperaturePower[i - 1] * (1.0 / tBar - 1.0);
+    densityPower[0] = 1.0;
+    for (int j = 1; j < rows; ++j)
+        densityPower[j] = densityPower[j - 1] * (rhoBar - 1.0);
     double sum = 0.0;
     for (int i = 0; i < columns; ++i)
         for (int j = 0; j < rows; ++j)
-            sum += c[j][i] * powInt(1.0 / tBar - 1.0, i) * powInt(rhoBar - 1.0, j);
+            sum += c[j][i] * temperaturePower[i] * densityPower[j];
     return sum;
 }
 

@@ -101,8 +101,8 @@ SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double to
 // The secant iteration above, returning its last x.
 template <class F>
 double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
-              double guard = 0.0) {
-    return secantEnd(f, xa, fa, xb, fb, tol, kind, guard).x;
+              double guard = 0.0, SecantStall stall = {}) {
+    return secantEnd(f, xa, fa, xb, fb, tol, kind, guard, stall).x;
 }
 
 // Safeguarded root of f in a bracket [a, b] whose ends differ in sign (fa = f(a), fb = f(b)):

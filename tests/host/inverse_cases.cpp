@@ -41,6 +41,8 @@ const HostCase kPressureEnthalpyCases[] = {
     {"v_ph",                                  {22.12, 4053.4925824999314},  value(0.02148637868)},
     {"t_ph",                                       {22.12, 4053.4925825},           undefined()},
     {"t_ph",                                  {50.0, 49.386118271671691},      value(0.01, 0.1)},
+ // Next to the critical point, where the volume iteration of a trial state has no start.
+    {"s_ph",                    {22.060312925205832, 2193.8351781446887}, value(4.575838850603752, 1e-12)},
  // A negative enthalpy, however small, has no state.
     {"t_ph",                                               {1.0, -1e-322},           undefined()},
     {"s_ph",                                               {1.0, -1e-322},           undefined()},
@@ -76,6 +78,9 @@ const HostCase kPressureEntropyCases[] = {
     {"h_ps", {97.13, 6.057726369690724}, value(3721.892737)},
  // A negative entropy, however small, has no state.
     {"t_ps",            {1.0, -1e-322},          undefined()},
+ // Next to the critical point, where the volume iteration creeps or has no start.
+    {"h_ps", {22.060306462281819, 4.5766001345645098}, value(2193.447962431761, 1e-12)},
+    {"t_ps", {22.173981970040931, 4.2684173393519377}, value(374.21791804388738, 1e-12)},
     {"h_ps",         {1.0, -4.9e-324},          undefined()},
     {"v_ps",            {1.0, -1e-322},          undefined()},
 };

@@ -7,6 +7,8 @@ namespace {
 // domain of MVisc's square root returns status 0 (and NaN).
 const HostCase kTransportCases[] = {
     {  "ViscAir",                        {100.0}, value(2.30487903002e-05)},
+ // An absurd temperature overflows the polynomial: +inf with status 0.
+    {  "ViscAir",                       {1e300}, exactly(std::numeric_limits<double>::infinity())},
     {  "ViscGas",                       {1000.0},   value(0.0001668178599)},
     {"LambdaAir", {HostArg::complex(100.0, 2.0)},   value(0.0317049873913)},
     {"LambdaGas",                       {1000.0},   value(0.1090234872076)},

@@ -32,6 +32,8 @@ const HostCase kPressureEnthalpyCases[] = {
     {"t_ph",                                                {1.0, -100.0},           undefined()},
     {"t_ph",                                    {1.0, kUndefinedArgument},           undefined()},
     {"s_ph",                                                 {1.0, 1e308},           undefined()},
+ // The dryness of an absurd enthalpy overflows: +inf with status 0.
+    {"x_ph",                                          {0.0006112, 1e308}, exactly(std::numeric_limits<double>::infinity())},
     {"v_ph",                                                {1.0, -100.0},           undefined()},
     {"t_ph", {HostArg::complex(1.0, 3.0), HostArg::complex(2000.0, -1.0)},    value(179.8808204)},
  // h_tp(800, 22.12), exactly as it comes back, is the state at 800 °C; 7e-11 above it is not.

@@ -57,9 +57,13 @@ double reducedOf(double q, const InverseSide& side) {
     return q < 0.0 ? kUndefined : q / side.scale;
 }
 
+double temperatureOn(Isobar& isobar, double q, const InverseSide& side) {
+    return celsiusOf(side.solve(isobar, reducedOf(q, side)));
+}
+
 double temperatureFrom(double p, double q, const InverseSide& side) {
     Isobar isobar(reducedPressure(p));
-    return celsiusOf(side.solve(isobar, reducedOf(q, side)));
+    return temperatureOn(isobar, q, side);
 }
 
 // Property (mode, scale) of the state (p, q) given by the other property q of `side`. The
@@ -153,6 +157,9 @@ double drynessPS(double p, double s) {
 
 double temperaturePH(double p, double h) {
     return temperatureFrom(p, h, kFromEnthalpy);
+}
+double temperaturePHOn(Isobar& isobar, double h) {
+    return temperatureOn(isobar, h, kFromEnthalpy);
 }
 double entropyPH(double p, double h) {
     return propertyFrom(p, h, kFromEnthalpy, kModeEntropy, kEntropyScale);

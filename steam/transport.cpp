@@ -144,13 +144,17 @@ double viscosityTP(double t, double p) {
 }
 
 // The saturated volumes of the two viscosities are those the dryness found where t is the
-// saturation temperature of p (a wet state).
+// saturation temperature of p (a wet state); the one-phase volume at t is the one the
+// temperature solver found there, where t's reduced temperature is one of its trial states.
 double viscosityPH(double p, double h) {
-    const double t = temperaturePH(p, h);
+    Isobar isobar(reducedPressure(p));
+    const double t = temperaturePHOn(isobar, h);
     Isotherms saturated(saturationIsothermTheta(p));
     const double x = saturatedDrynessPH(p, h, saturated);
-    if (!(x >= 0.0 && x <= 1.0))
-        return viscosityTP(t, p); // single phase, also the -999 marker above 22.12 MPa
+    if (!(x >= 0.0 && x <= 1.0)) { // single phase, also the -999 marker above 22.12 MPa
+        Isotherms own(reducedTemperature(t));
+        return viscosityTV(t, chiTP(own, isobar) * kCriticalVolume); // viscosityTP(t, p)
+    }
     Isotherms own(reducedTemperature(t));
     Isotherms& at = own.theta() == saturated.theta() ? saturated : own;
     const double liquid = viscosityTV(t, satLiquidChiOn(at) * kCriticalVolume);     // Visc1Sat

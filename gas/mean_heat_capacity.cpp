@@ -17,10 +17,14 @@ struct GasCubic {
     double density;
 };
 
-constexpr GasCubic kCO2{5.8576e-08, -0.00032833, 0.70181, 647.48, 1.9770889487870618};
-constexpr GasCubic kN2{-3.3472e-08, 0.00012784, -0.053981, 1043.5, 1.2507142857142857};
-constexpr GasCubic kO2{-1.3947e-09, -2.1869e-05, 0.158, 870.61, 1.4292094685127288};
-constexpr GasCubic kH2O{-7.2523e-08, 0.000277, 0.00019232, 1834.3, 0.8042946428571429};
+// The densities are the molar masses, kg/kmol, over the molar volumes at normal conditions,
+// m³/kmol (the real-gas volumes of carbon dioxide and oxygen, the ideal 22.4 of the others).
+constexpr GasCubic kCO2{5.8576e-08, -0.00032833, 0.70181, 647.48, 44.01 / 22.26};
+constexpr GasCubic kN2{-3.3472e-08, 0.00012784, -0.053981, 1043.5, 28.016 / 22.4};
+constexpr GasCubic kO2{-1.3947e-09, -2.1869e-05, 0.158, 870.61, 32.0 / 22.39};
+constexpr GasCubic kH2O{-7.2523e-08, 0.000277, 0.00019232, 1834.3, 18.0162 / 22.4};
+static_assert(kCO2.density == 1.9770889487870618 && kN2.density == 1.2507142857142857 &&
+              kO2.density == 1.4292094685127288 && kH2O.density == 0.8042946428571429);
 
 // Polynomial of the ash's specific heat in t [°C], in kcal/(kg·K), highest power first.
 constexpr double kAshPolynomial[6] = {

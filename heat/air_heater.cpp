@@ -1,3 +1,6 @@
+// Overall heat-transfer coefficient of a regenerative rotary air heater: the gas-side and
+// air-side coefficients of the heating elements, weighted by the sectors of the rotor.
+
 #include "heat/air_heater.hpp"
 
 #include <cmath>

@@ -1,3 +1,9 @@
+// Convective heat-transfer coefficients by the cross-flow and tube-flow correlations of boiler
+// thermal design: Nu = C c_z c_s Re^m Pr^0.33 across in-line (m = 0.65) and staggered
+// (m = 0.6) tube banks, with the factors c_z of the number of rows and c_s of the tube
+// arrangement, and the tube-flow correlation Nu = 0.023 Re^0.8 Pr^0.4 along tubes, on the
+// properties of flue gas (with the water-vapour corrections), air, or water and steam.
+
 #include "heat/convection.hpp"
 
 #include <cmath>

@@ -1,3 +1,8 @@
+// The heat balance of a furnace: the adiabatic temperature of the flue gas, t Cg(t) = Q, by
+// fixed-point iteration, and the furnace-exit temperature of the radiation group
+// Ta / (1 + M (a_f psi / N)^0.6) with the furnace emissivity a_f, the thermal efficiency psi
+// of the walls and the Boltzmann number N = Bo Vc / (sigma0 F Ta^3).
+
 #include "heat/furnace.hpp"
 
 #include <cmath>
@@ -9,7 +14,6 @@
 namespace boilerfn {
 namespace {
 
-constexpr double kStefanBoltzmann = 5.67e-08; // W/(m²·K⁴)
 constexpr double kJoulePerKilojoule = 1000.0;
 constexpr double kAdiabaticStart = 1200.0;    // °C
 constexpr double kTemperatureTolerance = 0.1; // K

@@ -1,3 +1,8 @@
+// Emissivity of the flue gas, 1 - exp(-k s), with the absorption coefficient k of the
+// triatomic gases (water vapour and carbon dioxide) and, for solid fuels, of the fly ash; and
+// the radiative coefficient of the flue gas to a wall, sigma0 0.85 emis T^3 (1 - theta^4) /
+// (1 - theta), with theta the ratio of the absolute wall and gas temperatures.
+
 #include "heat/radiation.hpp"
 
 #include <cmath>
@@ -8,11 +13,13 @@
 namespace boilerfn {
 namespace {
 
-// Stefan-Boltzmann constant 5.67e-08 W/(m²·K⁴) times the wall emissivity 0.85, as stored.
-constexpr double kRadiationConstant = 4.8194999999999996e-08;
+// The Stefan-Boltzmann constant times the wall emissivity 0.85, W/(m²·K⁴).
+constexpr double kWallEmissivity = 0.85;
+constexpr double kRadiationConstant = kStefanBoltzmann * kWallEmissivity;
+static_assert(kRadiationConstant == 4.8194999999999996e-08);
 constexpr double kGasPressure = 1.0;      // bar, fixed
 constexpr double kAshParticleSize = 13.0; // mean fly-ash particle diameter, µm
-constexpr double kOneThird = 0.3333333333333333;
+constexpr double kOneThird = 1.0 / 3.0;
 
 } // namespace
 

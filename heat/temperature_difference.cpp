@@ -1,3 +1,9 @@
+// Logarithmic mean temperature differences of counterflow and parallel flow, and the
+// correction factor F of cross flow by the fixed-point iteration of the cross-flow
+// correlation: F from the number of transfer units it implies for the effectiveness P and
+// the ratio R, through the shape function of the reduced number of transfer units Y, from
+// F = 0.75 until a step changes F by 0.001 at most (500 steps at most).
+
 #include "heat/temperature_difference.hpp"
 
 #include <cmath>
@@ -10,7 +16,7 @@ namespace {
 constexpr double kInitialFactor = 0.75;
 constexpr double kFactorTolerance = 0.001;
 constexpr int kFactorEvaluations = 500;
-constexpr double kPi = 3.1415927; // as the correlation states it
+constexpr double kPi = 3.1415927; // pi to the eight digits of the correlation's shape function
 
 // Log-mean of the end differences d1 and d2; their arithmetic mean when they are equal.
 double logMeanDifference(double d1, double d2) {
@@ -44,14 +50,8 @@ double nextCorrectionFactor(double n, double p, double r, double f) {
 double crossCorrectionFactor(double n, double tsp1, double tsp2, double t1, double t2) {
     const double p = (tsp1 - tsp2) / (tsp1 - t1);
     const double r = ((t2 - t1) / (tsp1 - t1)) / p;
-    double f = kInitialFactor;
-    for (int k = 1; k <= kFactorEvaluations; ++k) {
-        const double previous = f;
-        f = nextCorrectionFactor(n, p, r, previous);
-        if (absValue(f - previous) <= kFactorTolerance)
-            break;
-    }
-    return f;
+    auto next = [=](double f) { return nextCorrectionFactor(n, p, r, f); };
+    return fixedPointEnd(next, kInitialFactor, kFactorTolerance, kFactorEvaluations).x;
 }
 
 double lmtdCross(double n, double tsp1, double tsp2, double t1, double t2) {

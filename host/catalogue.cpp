@@ -51,8 +51,98 @@ constexpr ArgumentDoc kEnthalpyArgument{"kJ/kg", "specific enthalpy"};
 constexpr ArgumentDoc kEntropyArgument{"kJ/(kg·K)", "specific entropy"};
 constexpr ArgumentDoc kVolumeArgument{"m³/kg", "specific volume"};
 
+// What the other fields return where they have no value.
+constexpr const char* kAnyTemperature = "none: the fit is evaluated for any t, not clipped";
+constexpr const char* kNoFuelKind =
+    "NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11)";
+constexpr const char* kNoFluegas = "NaN for a Fuel whose column count is not 8, 11 or 12 "
+                                   "(legacy edition: 8 or 11), or that gives no flue gas";
+constexpr const char* kPerUnitOfFuel = "m³/kg (a gas: m³/m³)";
+constexpr const char* kNoCrossFlowValue =
+    "NaN or ±∞ for end differences of opposite sign or zero, P = 1 or equal inlet "
+    "temperatures; the 500th value where the iteration has not settled";
+constexpr const char* kNoLogMean = "NaN or ±∞ for end differences of opposite sign or zero";
+constexpr const char* kNoCorrectedGasProperty =
+    "NaN for r outside about 0.0002 … 0.35, where the corrections of the flue-gas properties "
+    "are not defined; zero diameters or velocities give ±∞ or NaN";
+constexpr const char* kNoGeometry = "zero diameters or velocities give ±∞ or NaN";
+constexpr const char* kNoFurnaceExit =
+    "NaN for a heat input the flue gas cannot take up, an exit temperature equal to the "
+    "adiabatic temperature, or a fuel row no formula takes";
+constexpr const char* kIncompleteCoal =
+    "NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them";
+constexpr const char* kIncompleteGas =
+    "NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them";
+constexpr const char* kIncompleteBiomass =
+    "NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, "
+    "and for a NaN r or f";
+constexpr const char* kNoColebrookRoot =
+    "NaN where the Colebrook equation has no root: eps/d ≥ 3.71, Re ≤ 0, d = 0";
+constexpr const char* kNoSaturatedColebrook =
+    "NaN where the Colebrook equation has no root (eps/d ≥ 3.71, d = 0) or the saturated "
+    "water at p has no value (p below about 0.00061 MPa)";
+constexpr const char* kNoSaturatedProperties =
+    "NaN where the saturated water and steam at p have no value (p below about 0.00061 MPa)";
+constexpr const char* kVDINotApplicable =
+    "exactly 0 where the correlation does not apply (y = x·ρ′/((1 − x)·ρ″) above its bound "
+    "c); NaN where the saturated water and steam at p have no value";
+
+// Examples too long for a line of the table.
+constexpr const char* kFurnaceExitSearchExample =
+    "FindtKpBis(1100, 1.2, 25000, 10, 1500, 5, 0.45, 0.45, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, "
+    "0.01, 0.9])";
+constexpr const char* kFurnaceExitExample = "tKpBis(1100, 1.2, 25000, 10, 1500, 5, 0.45, 0.45, "
+                                            "[0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])";
+constexpr const char* kAirHeaterExample = "kLUVO(150, 250, 1.1, 1.3, 10, 0.85, 0.0096, 0.037, 20, "
+                                          "[0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])";
+
+constexpr ArgumentDoc kAirTemperatureArgument{"°C", "air temperature"};
+constexpr ArgumentDoc kFluegasTemperatureArgument{"°C", "flue-gas temperature"};
+constexpr ArgumentDoc kWaterVapourFractionArgument{
+    "", "volume fraction of water vapour in the flue gas"};
+constexpr ArgumentDoc kExcessAirArgument{"", "excess-air ratio (actual over theoretical air)"};
+constexpr ArgumentDoc kFuelVectorArgument{
+    "fractions", "fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, "
+                 "C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O"};
+constexpr ArgumentDoc kCoalRowArgument{
+    "fractions", "coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the "
+                 "ash carried off"};
+constexpr ArgumentDoc kGasRowArgument{
+    "fractions", "fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume "
+                 "fractions"};
+constexpr ArgumentDoc kBiomassRowArgument{
+    "fractions", "biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, "
+                 "oxygen and volatiles of the dry ash-free fuel, mass fractions"};
+constexpr ArgumentDoc kConversionArgument{"", "degree of conversion (fraction of the fuel "
+                                              "that has reacted)"};
+constexpr ArgumentDoc kBiomassExcessAirArgument{
+    "", "excess-air ratio referred to the oxygen demand of the whole fuel"};
+constexpr ArgumentDoc kPassesArgument{"", "number of passes"};
+constexpr ArgumentDoc kGasInletArgument{"°C", "flue-gas inlet temperature"};
+constexpr ArgumentDoc kGasOutletArgument{"°C", "flue-gas outlet temperature"};
+constexpr ArgumentDoc kHeatedInletArgument{"°C", "heated-stream inlet temperature"};
+constexpr ArgumentDoc kHeatedOutletArgument{"°C", "heated-stream outlet temperature"};
+constexpr ArgumentDoc kGasVelocityArgument{"m/s", "flue-gas velocity"};
+constexpr ArgumentDoc kOuterDiameterArgument{"m", "outer tube diameter"};
+constexpr ArgumentDoc kInnerDiameterArgument{"m", "inner tube diameter"};
+constexpr ArgumentDoc kTransversePitchArgument{"m", "transverse tube pitch"};
+constexpr ArgumentDoc kLongitudinalPitchArgument{"m", "longitudinal tube pitch"};
+constexpr ArgumentDoc kRowsArgument{"", "number of tube rows along the flow"};
+constexpr ArgumentDoc kHeatInputArgument{"kJ/kg", "heat input per kg of fuel (per normal m³ of "
+                                                  "a gas)"};
+constexpr ArgumentDoc kFuelFlowArgument{"kg/s", "fuel flow (normal m³/s of a gas)"};
+constexpr ArgumentDoc kFurnaceWallArgument{"m²", "furnace wall area"};
+constexpr ArgumentDoc kRadiatingLayerArgument{"m", "effective radiating thickness"};
+constexpr ArgumentDoc kWallEfficiencyArgument{"", "thermal efficiency factor of the walls"};
+constexpr ArgumentDoc kFurnaceParameterArgument{"", "furnace parameter M"};
+constexpr ArgumentDoc kRoughnessArgument{"m", "tube roughness"};
+constexpr ArgumentDoc kMassFluxArgument{"kg/(m²·s)", "mass flux"};
+constexpr ArgumentDoc kSaturationPressureArgument{"MPa", "pressure of the saturated mixture"};
+constexpr ArgumentDoc kDrynessArgument{"", "dryness fraction (mass fraction of vapour)"};
+
 } // namespace
 
+// clang-format off (the formatter of the toolchain crashes aligning this table's braces)
 CatalogueRow catalogue[] = {
     // Saturation line (positions 1-2).
     row<satPressure, ScalarResult<>, Scalar<kSaturationTemperature>>(
@@ -251,183 +341,553 @@ CatalogueRow catalogue[] = {
 
     // Transport properties of air and flue gas (positions 33-41).
     row<airKinematicViscosity, ScalarResult<>, Scalar<>>(
-        "ViscAir", "t", "lepkosc kinematyczna powietrza ViscAir[m2/s] t[Cels] ", {}, {}),
+        "ViscAir", "t", "lepkosc kinematyczna powietrza ViscAir[m2/s] t[Cels] ",
+        {Field::airAndFluegas, "kinematic viscosity of air", "m²/s", kAnyTemperature,
+         "ViscAir(100)", "2.30487903e-05"},
+        {kTemperatureArgument}),
     row<gasKinematicViscosity, ScalarResult<>, Scalar<>>(
-        "ViscGas", "t", "lepkosc kinematyczna spalin ViscGas[m2/s] t[Cels]", {}, {}),
+        "ViscGas", "t", "lepkosc kinematyczna spalin ViscGas[m2/s] t[Cels]",
+        {Field::airAndFluegas, "kinematic viscosity of the reference flue gas", "m²/s",
+         kAnyTemperature, "ViscGas(1000)", "0.0001668178599"},
+        {kTemperatureArgument}),
     row<airConductivity, ScalarResult<>, Scalar<>>(
-        "LambdaAir", "t", "wsp. przewodzenia powietrza LambdaAir[W/(mK)] t[Cels]", {}, {}),
+        "LambdaAir", "t", "wsp. przewodzenia powietrza LambdaAir[W/(mK)] t[Cels]",
+        {Field::airAndFluegas, "thermal conductivity of air", "W/(m·K)", kAnyTemperature,
+         "LambdaAir(100)", "0.03170498739"},
+        {kTemperatureArgument}),
     row<gasConductivity, ScalarResult<>, Scalar<>>(
-        "LambdaGas", "t", "wsp. przewodzenia spalin LambdaGas[W/(mK)] t[Cels]", {}, {}),
+        "LambdaGas", "t", "wsp. przewodzenia spalin LambdaGas[W/(mK)] t[Cels]",
+        {Field::airAndFluegas, "thermal conductivity of the reference flue gas", "W/(m·K)",
+         kAnyTemperature, "LambdaGas(1000)", "0.1090234872"},
+        {kTemperatureArgument}),
     row<gasPrandtlCorrection, ScalarResult<>, Scalar<>>(
-        "MPr", "r", "poprawka liczby Prandtla spalin od rH2O", {}, {}),
+        "MPr", "r", "poprawka liczby Prandtla spalin od rH2O",
+        {Field::airAndFluegas, "factor on the Prandtl number of flue gas for its water vapour", "",
+         "none: the fit is evaluated for any r", "MPr(0.11)", "1.00003436"},
+        {kWaterVapourFractionArgument}),
     row<gasConductivityCorrection, ScalarResult<>, Scalar<>, Scalar<>>(
-        "MLambda", "t,r", "poprawka lambdy spalin od temp i rH2O", {}, {}),
+        "MLambda", "t,r", "poprawka lambdy spalin od temp i rH2O",
+        {Field::airAndFluegas,
+         "factor on the thermal conductivity of flue gas for its water "
+         "vapour",
+         "", "+∞ at r = 0, NaN for r < 0", "MLambda(1000, 0.05)", "0.92626365"},
+        {kTemperatureArgument, kWaterVapourFractionArgument}),
     row<gasViscosityCorrection, ScalarResult<>, Scalar<>, Scalar<>>(
-        "MVisc", "t,r", "poprawka lepkosci spalin od temp i rH2O", {}, {}),
-    row<airPrandtl, ScalarResult<>, Scalar<>>("PrAir", "t", "liczba Prandtla powietrza", {}, {}),
-    row<gasPrandtl, ScalarResult<>, Scalar<>>("PrGas", "t", "liczba Prandtla spalin", {}, {}),
+        "MVisc", "t,r", "poprawka lepkosci spalin od temp i rH2O",
+        {Field::airAndFluegas,
+         "factor on the kinematic viscosity of flue gas for its water "
+         "vapour",
+         "", "NaN outside about 0.000192 ≤ r ≤ 0.3498", "MVisc(1000, 0.05)", "0.973155506"},
+        {kTemperatureArgument, kWaterVapourFractionArgument}),
+    row<airPrandtl, ScalarResult<>, Scalar<>>("PrAir", "t", "liczba Prandtla powietrza",
+                                              {Field::airAndFluegas, "Prandtl number of air", "",
+                                               kAnyTemperature, "PrAir(100)", "0.69273"},
+                                              {kTemperatureArgument}),
+    row<gasPrandtl, ScalarResult<>, Scalar<>>("PrGas", "t", "liczba Prandtla spalin",
+                                              {Field::airAndFluegas,
+                                               "Prandtl number of the reference flue gas", "",
+                                               kAnyTemperature, "PrGas(100)", "0.6685353418"},
+                                              {kTemperatureArgument}),
 
     // Mean specific heats of gases, air and ash (positions 42-48).
     row<meanCpCO2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
-        "CpCO2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]", {}, {}),
+        "CpCO2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]",
+        {Field::airAndFluegas, "mean specific heat of CO2 between 0 °C and t, per normal m³",
+         "kJ/(m³·K)", kAnyTemperature, "CpCO2(1000)", "2.23347157"},
+        {kTemperatureArgument}),
     row<meanCpN2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
-        "CpN2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]", {}, {}),
+        "CpN2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]",
+        {Field::airAndFluegas, "mean specific heat of N2 between 0 °C and t, per normal m³",
+         "kJ/(m³·K)", kAnyTemperature, "CpN2(1000)", "1.391940469"},
+        {kTemperatureArgument}),
     row<meanCpO2, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
-        "CpO2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]", {}, {}),
+        "CpO2", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]",
+        {Field::airAndFluegas, "mean specific heat of O2 between 0 °C and t, per normal m³",
+         "kJ/(m³·K)", kAnyTemperature, "CpO2(1000)", "1.477004818"},
+        {kTemperatureArgument}),
     row<meanCpH2O, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
-        "CpH2O", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]", {}, {}),
+        "CpH2O", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]",
+        {Field::airAndFluegas,
+         "mean specific heat of water vapour between 0 °C and t, per "
+         "normal m³",
+         "kJ/(m³·K)", kAnyTemperature, "CpH2O(1000)", "1.716263559"},
+        {kTemperatureArgument}),
     row<meanCpAir, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
-        "CpAir", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]", {}, {}),
-    row<airEnthalpy, ScalarResult<>, Scalar<>>("HAir", "tg", "h powietrza  - kJ/um3 ", {}, {}),
+        "CpAir", "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]",
+        {Field::airAndFluegas,
+         "mean specific heat of moist air between 0 °C and t, per normal "
+         "m³ of dry air",
+         "kJ/(m³·K)", kAnyTemperature, "CpAir(1000)", "1.437435826"},
+        {kTemperatureArgument}),
+    row<airEnthalpy, ScalarResult<>, Scalar<>>(
+        "HAir", "tg", "h powietrza  - kJ/um3 ",
+        {Field::airAndFluegas, "enthalpy of moist air above 0 °C, per normal m³ of dry air",
+         "kJ/m³", kAnyTemperature, "HAir(1000)", "1437.435826"},
+        {kAirTemperatureArgument}),
     row<meanCpAsh, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
-        "CpAsh", "t", "Cieplo wlasciwe CP..[kJ/(kgC)] t[Cels]", {}, {}),
+        "CpAsh", "t", "Cieplo wlasciwe CP..[kJ/(kgC)] t[Cels]",
+        {Field::airAndFluegas, "mean specific heat of ash between 0 °C and t", "kJ/(kg·K)",
+         kAnyTemperature, "CpAsh(1000)", "0.9828284615"},
+        {kTemperatureArgument}),
 
     // Fuel vector and flue-gas composition (positions 49-63).
-    row<theoreticalAir, ScalarResult<>, Fuel>("V0Air", "Fuel", "teor. zapotrzebowanie pow.", {},
-                                              {}),
-    row<fluegasO2Volume, ScalarResult<>, Scalar<>, Fuel>("VO2", "f,Fuel",
-                                                         "O2 w spalinach - um3/kg ", {}, {}),
-    row<fluegasN2Volume, ScalarResult<>, Scalar<>, Fuel>("VN2", "f,Fuel",
-                                                         "N2 w spalinach - um3/kg ", {}, {}),
-    row<fluegasCO2Volume, ScalarResult<>, Scalar<>, Fuel>("VCO2", "f,Fuel",
-                                                          "CO2 w spalinach - um3/kg ", {}, {}),
-    row<fluegasH2OVolume, ScalarResult<>, Scalar<>, Fuel>("VH2O", "f,Fuel",
-                                                          "H2O w spalinach - um3/kg ", {}, {}),
+    row<theoreticalAir, ScalarResult<>, Fuel>(
+        "V0Air", "Fuel", "teor. zapotrzebowanie pow.",
+        {Field::fuelVector, "theoretical air of one unit of fuel, normal m³", kPerUnitOfFuel,
+         kNoFuelKind, "V0Air([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "5.80534"},
+        {kFuelVectorArgument}),
+    row<fluegasO2Volume, ScalarResult<>, Scalar<>, Fuel>(
+        "VO2", "f,Fuel", "O2 w spalinach - um3/kg ",
+        {Field::fuelVector, "excess oxygen in the flue gas, normal m³ (negative for f < 1)",
+         kPerUnitOfFuel, kNoFuelKind, "VO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])",
+         "0.24382428"},
+        {kExcessAirArgument, kFuelVectorArgument}),
+    row<fluegasN2Volume, ScalarResult<>, Scalar<>, Fuel>(
+        "VN2", "f,Fuel", "N2 w spalinach - um3/kg ",
+        {Field::fuelVector, "nitrogen in the flue gas, normal m³", kPerUnitOfFuel, kNoFuelKind,
+         "VN2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "5.51146232"},
+        {kExcessAirArgument, kFuelVectorArgument}),
+    row<fluegasCO2Volume, ScalarResult<>, Scalar<>, Fuel>(
+        "VCO2", "f,Fuel", "CO2 w spalinach - um3/kg ",
+        {Field::fuelVector,
+         "carbon dioxide in the flue gas, normal m³ (legacy edition: with "
+         "the sulphur dioxide); f is not used",
+         kPerUnitOfFuel, kNoFuelKind, "VCO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])",
+         "1.04496"},
+        {kExcessAirArgument, kFuelVectorArgument}),
+    row<fluegasH2OVolume, ScalarResult<>, Scalar<>, Fuel>(
+        "VH2O", "f,Fuel", "H2O w spalinach - um3/kg ",
+        {Field::fuelVector,
+         "water vapour in the flue gas with the moisture of the air, normal "
+         "m³",
+         kPerUnitOfFuel, kNoFuelKind, "VH2O(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])",
+         "0.6801591688"},
+        {kExcessAirArgument, kFuelVectorArgument}),
     row<fluegasSO2Volume, ScalarResult<>, Scalar<>, Fuel>(
-        "VSO2", "f,Fuel", "SO2 w spalinach - um3/kg ", {}, {}, kCurrentOnly),
-    row<fluegasVolume, ScalarResult<>, Scalar<>, Fuel>("VGas", "f,Fuel",
-                                                       "H2O w spalinach - um3/kg ", {}, {}),
-    describedInLegacy(row<fluegasCO2Fraction, ScalarResult<>, Scalar<>, Fuel>(
-                          "rCO2", "f,Fuel", "rCO2 - udzial w spalinach - ", {}, {}),
-                      "rCO2 - udzialw spalinach - "),
-    row<fluegasH2OFraction, ScalarResult<>, Scalar<>, Fuel>("rH2O", "f,Fuel",
-                                                            "rH2O - udzial w spalinach - ", {}, {}),
+        "VSO2", "f,Fuel", "SO2 w spalinach - um3/kg ",
+        {Field::fuelVector,
+         "sulphur dioxide in the flue gas, normal m³ (0 for a gas); f is "
+         "not used",
+         kPerUnitOfFuel, kNoFuelKind, "VSO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])",
+         "0.0069975"},
+        {kExcessAirArgument, kFuelVectorArgument}, kCurrentOnly),
+    row<fluegasVolume, ScalarResult<>, Scalar<>, Fuel>(
+        "VGas", "f,Fuel", "H2O w spalinach - um3/kg ",
+        {Field::fuelVector, "total wet flue gas, normal m³", kPerUnitOfFuel, kNoFuelKind,
+         "VGas(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "7.487400746"},
+        {kExcessAirArgument, kFuelVectorArgument}),
+    describedInLegacy(
+        row<fluegasCO2Fraction, ScalarResult<>, Scalar<>, Fuel>(
+            "rCO2", "f,Fuel", "rCO2 - udzial w spalinach - ",
+            {Field::fuelVector, "volume fraction of carbon dioxide in the flue gas", "", kNoFluegas,
+             "rCO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "0.139562451"},
+            {kExcessAirArgument, kFuelVectorArgument}),
+        "rCO2 - udzialw spalinach - "),
+    row<fluegasH2OFraction, ScalarResult<>, Scalar<>, Fuel>(
+        "rH2O", "f,Fuel", "rH2O - udzial w spalinach - ",
+        {Field::fuelVector, "volume fraction of water vapour in the flue gas", "", kNoFluegas,
+         "rH2O(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "0.09084049217"},
+        {kExcessAirArgument, kFuelVectorArgument}),
     row<fluegasO2Fraction, ScalarResult<>, Scalar<>, Fuel>(
-        "rO2", "f,Fuel", "rO2 - udzial w spalinach - ", {}, {}, kCurrentOnly),
+        "rO2", "f,Fuel", "rO2 - udzial w spalinach - ",
+        {Field::fuelVector, "volume fraction of oxygen in the flue gas", "", kNoFluegas,
+         "rO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "0.03256460931"},
+        {kExcessAirArgument, kFuelVectorArgument}, kCurrentOnly),
     row<fluegasN2Fraction, ScalarResult<>, Scalar<>, Fuel>(
-        "rN2", "f,Fuel", "rN2 - udzialw spalinach - ", {}, {}, kCurrentOnly),
+        "rN2", "f,Fuel", "rN2 - udzialw spalinach - ",
+        {Field::fuelVector, "volume fraction of nitrogen in the flue gas", "", kNoFluegas,
+         "rN2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "0.7360982145"},
+        {kExcessAirArgument, kFuelVectorArgument}, kCurrentOnly),
     row<fluegasSO2Fraction, ScalarResult<>, Scalar<>, Fuel>(
-        "rSO2", "f,Fuel", "rSO2 - udzialw spalinach - ", {}, {}, kCurrentOnly),
+        "rSO2", "f,Fuel", "rSO2 - udzialw spalinach - ",
+        {Field::fuelVector, "volume fraction of sulphur dioxide in the flue gas", "", kNoFluegas,
+         "rSO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "0.0009345699847"},
+        {kExcessAirArgument, kFuelVectorArgument}, kCurrentOnly),
     row<fluegasAshConcentration, ScalarResult<>, Scalar<>, Fuel>(
-        "CAsh", "f,Fuel", "CAsh w spalinach - um3/kg ", {}, {}),
+        "CAsh", "f,Fuel", "CAsh w spalinach - um3/kg ",
+        {Field::fuelVector, "fly ash per mass of flue gas (A·a)/(1.306·f·V0 + 1 − A)", "kg/kg",
+         kNoFuelKind, "CAsh(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "0.01818525529"},
+        {kExcessAirArgument, kFuelVectorArgument}),
     row<fluegasHeatCapacity, ScalarResult<>, Scalar<>, Scalar<>, Fuel>(
-        "CpGas", "tg,f,Fuel", "Cp spalin - kJ/(K*kg) ", {}, {}),
-    row<fluegasEnthalpy, ScalarResult<>, Scalar<>, Scalar<>, Fuel>("HGas", "tg,f,Fuel",
-                                                                   "H spalin - kJ/(K*kg) ", {}, {}),
+        "CpGas", "tg,f,Fuel", "Cp spalin - kJ/(K*kg) ",
+        {Field::fuelVector,
+         "mean heat capacity between 0 °C and tg of the flue gas of one unit "
+         "of fuel (with the carried-off ash of a solid fuel)",
+         "kJ/(kg·K) (a gas: kJ/(m³·K))", kNoFuelKind,
+         "CpGas(1000, 1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "11.72551577"},
+        {kFluegasTemperatureArgument, kExcessAirArgument, kFuelVectorArgument}),
+    row<fluegasEnthalpy, ScalarResult<>, Scalar<>, Scalar<>, Fuel>(
+        "HGas", "tg,f,Fuel", "H spalin - kJ/(K*kg) ",
+        {Field::fuelVector,
+         "enthalpy above 0 °C of the flue gas of one unit of fuel, "
+         "tg·CpGas",
+         "kJ/kg (a gas: kJ/m³)", kNoFuelKind,
+         "HGas(1000, 1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "11725.51577"},
+        {kFluegasTemperatureArgument, kExcessAirArgument, kFuelVectorArgument}),
 
     // Mean temperature differences (positions 64-67).
     row<ratioChecked<crossCorrectionFactor>, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
-        Scalar<>>("FiCross", "n,tsp1,tsp2,t1,t2", "wsp. korekcji wym. typu cross", {}, {}),
+        Scalar<>>("FiCross", "n,tsp1,tsp2,t1,t2", "wsp. korekcji wym. typu cross",
+                  {Field::heatExchange,
+                   "correction factor of cross flow with n passes on the counterflow "
+                   "log-mean difference",
+                   "", kNoCrossFlowValue, "FiCross(2, 900, 700, 400, 540)", "0.9908463039"},
+                  {kPassesArgument, kGasInletArgument, kGasOutletArgument, kHeatedInletArgument,
+                   kHeatedOutletArgument}),
     row<ratioChecked<lmtdCross>, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "dtCross", "n,tsp1,tsp2,t1,t2", "log.dt dla wym. typu cross", {}, {}),
+        "dtCross", "n,tsp1,tsp2,t1,t2", "log.dt dla wym. typu cross",
+        {Field::heatExchange, "mean temperature difference of cross flow with n passes", "K",
+         kNoCrossFlowValue, "dtCross(2, 900, 700, 400, 540)", "326.0765171"},
+        {kPassesArgument, kGasInletArgument, kGasOutletArgument, kHeatedInletArgument,
+         kHeatedOutletArgument}),
     row<lmtdCounterflow, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "dtCounterflow", "tsp1,tsp2,t1,t2", "log.dt dla przeciwpradu", {}, {}),
+        "dtCounterflow", "tsp1,tsp2,t1,t2", "log.dt dla przeciwpradu",
+        {Field::heatExchange, "log-mean temperature difference of counterflow", "K", kNoLogMean,
+         "dtCounterflow(900, 700, 400, 540)", "329.0888969"},
+        {kGasInletArgument, kGasOutletArgument, kHeatedInletArgument, kHeatedOutletArgument}),
     row<lmtdCoflow, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "dtCoflow", "tsp1,tsp2,t1,t2", "log.dt dla wspolpradu", {}, {}),
+        "dtCoflow", "tsp1,tsp2,t1,t2", "log.dt dla wspolpradu",
+        {Field::heatExchange, "log-mean temperature difference of parallel flow", "K", kNoLogMean,
+         "dtCoflow(900, 700, 400, 540)", "298.3936898"},
+        {kGasInletArgument, kGasOutletArgument, kHeatedInletArgument, kHeatedOutletArgument}),
 
     // Convection, radiation and gas emissivity (positions 68-74).
     row<gasEmissivity, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Fuel>(
-        "EmisGas", "tg,f,s,Fuel", "emisyjnosc spalin - ", {}, {}),
+        "EmisGas", "tg,f,s,Fuel", "emisyjnosc spalin - ",
+        {Field::heatExchange,
+         "emissivity of the flue gas of a layer s at 1 bar, the fly ash of "
+         "a solid fuel included",
+         "", kNoFuelKind, "EmisGas(1100, 1.2, 5, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])",
+         "0.6915133115"},
+        {kFluegasTemperatureArgument, kExcessAirArgument,
+         ArgumentDoc{"m", "thickness of the radiating layer"}, kFuelVectorArgument}),
     row<alphaConvInline, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
-        Scalar<>>("Alfa1c", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - ", {}, {}),
+        Scalar<>>("Alfa1c", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - ",
+                  {Field::heatExchange,
+                   "heat-transfer coefficient of flue gas across an in-line tube "
+                   "bank",
+                   "W/(m²·K)", kNoCorrectedGasProperty,
+                   "Alfa1c(900, 10, 0.08, 0.038, 0.1, 0.09, 12)", "71.32344061"},
+                  {kFluegasTemperatureArgument, kGasVelocityArgument, kWaterVapourFractionArgument,
+                   kOuterDiameterArgument, kTransversePitchArgument, kLongitudinalPitchArgument,
+                   kRowsArgument}),
     row<alphaConvStaggered, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
-        Scalar<>, Scalar<>>("Alfa1s", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - ", {}, {}),
+        Scalar<>, Scalar<>>("Alfa1s", "tg,vel,r,dz,s1,s2,z2", "wsp. wnikania od spalin - ",
+                            {Field::heatExchange,
+                             "heat-transfer coefficient of flue gas across a staggered tube "
+                             "bank",
+                             "W/(m²·K)", kNoCorrectedGasProperty,
+                             "Alfa1s(900, 10, 0.08, 0.038, 0.1, 0.09, 12)", "81.41789771"},
+                            {kFluegasTemperatureArgument, kGasVelocityArgument,
+                             kWaterVapourFractionArgument, kOuterDiameterArgument,
+                             kTransversePitchArgument, kLongitudinalPitchArgument, kRowsArgument}),
     row<alphaConvStaggeredAir, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
-        Scalar<>>("Alfa1sAir", "tair,vel,dz,s1,s2,z2", "wsp. wnikania od powietrza - ", {}, {}),
+        Scalar<>>(
+        "Alfa1sAir", "tair,vel,dz,s1,s2,z2", "wsp. wnikania od powietrza - ",
+        {Field::heatExchange, "heat-transfer coefficient of air across a staggered tube bank",
+         "W/(m²·K)", kNoGeometry, "Alfa1sAir(200, 8, 0.038, 0.1, 0.09, 12)", "70.44315776"},
+        {kAirTemperatureArgument, ArgumentDoc{"m/s", "air velocity"}, kOuterDiameterArgument,
+         kTransversePitchArgument, kLongitudinalPitchArgument, kRowsArgument}),
     row<alphaConvGasInTube, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "Alfa2Gas", "tg,vel,r,dw", "wsp. wnikania od spalin - ", {}, {}),
+        "Alfa2Gas", "tg,vel,r,dw", "wsp. wnikania od spalin - ",
+        {Field::heatExchange,
+         "heat-transfer coefficient of flue gas flowing along inside "
+         "tubes",
+         "W/(m²·K)", kNoCorrectedGasProperty, "Alfa2Gas(900, 15, 0.08, 0.05)", "33.66260491"},
+        {kFluegasTemperatureArgument, kGasVelocityArgument, kWaterVapourFractionArgument,
+         kInnerDiameterArgument}),
     row<alphaRadiation, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>>(
-        "Alfar", "tg,tsurf,emis", "wsp. promieniowania spalin - ", {}, {}),
+        "Alfar", "tg,tsurf,emis", "wsp. promieniowania spalin - ",
+        {Field::heatExchange, "radiation coefficient of flue gas to a wall of emissivity 0.85",
+         "W/(m²·K)", "NaN for tsurf = tg", "Alfar(900, 500, 0.2)", "37.0315648"},
+        {kFluegasTemperatureArgument, ArgumentDoc{"°C", "wall surface temperature"},
+         ArgumentDoc{"", "emissivity of the flue gas"}}),
     row<alphaConvWater, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>, Scalar<>,
-        Scalar<>>("Alfa2", "t,p,vel,dw", "wsp. konwekcji dla wody - omywanie wzdluzne", {}, {}),
+        Scalar<>>("Alfa2", "t,p,vel,dw", "wsp. konwekcji dla wody - omywanie wzdluzne",
+                  {Field::heatExchange,
+                   "heat-transfer coefficient of water or steam flowing along "
+                   "inside tubes",
+                   "W/(m²·K)",
+                   "NaN where the water and steam properties have no value; zero diameters or "
+                   "velocities give ±∞ or NaN",
+                   "Alfa2(480, 13.5, 15, 0.03)", "2909.405498"},
+                  {kTemperatureArgument, kPressureArgument, ArgumentDoc{"m/s", "velocity"},
+                   kInnerDiameterArgument}),
 
     // Combustion temperatures and air heater (positions 75-78).
     row<adiabaticTemperature, ScalarResult<>, Scalar<>, Scalar<>, Fuel>(
-        "Tadiab", "f,Q,Fuel", "Temp adiabatyczna spalin - Cels.", {}, {}),
+        "Tadiab", "f,Q,Fuel", "Temp adiabatyczna spalin - Cels.",
+        {Field::heatExchange, "adiabatic temperature of the flue gas for the heat input Q", "°C",
+         "NaN for a heat input the flue gas cannot take up, or a fuel row no formula takes",
+         "Tadiab(1.2, 25000, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "1972.211793"},
+        {kExcessAirArgument, kHeatInputArgument, kFuelVectorArgument}),
     row<findFurnaceExitTemperature, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
         Scalar<>, Scalar<>, Scalar<>, Scalar<>, Fuel>(
         "FindtKpBis", "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel",
-        "Temp spalin na wylocie z komory - Cels.", {}, {}),
+        "Temp spalin na wylocie z komory - Cels.",
+        {Field::heatExchange,
+         "furnace exit temperature consistent with its heat balance, "
+         "iterated from tg",
+         "°C", kNoFurnaceExit, kFurnaceExitSearchExample, "962.0450769"},
+        {ArgumentDoc{"°C", "starting value of the furnace exit temperature"}, kExcessAirArgument,
+         kHeatInputArgument, kFuelFlowArgument, kFurnaceWallArgument, kRadiatingLayerArgument,
+         kWallEfficiencyArgument, kFurnaceParameterArgument, kFuelVectorArgument}),
     row<furnaceExitTemperature, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
-        Scalar<>, Scalar<>, Scalar<>, Fuel>("tKpBis", "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel",
-                                            "Temp spalin na wylocie z komory - Cels.", {}, {}),
+        Scalar<>, Scalar<>, Scalar<>, Fuel>(
+        "tKpBis", "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel", "Temp spalin na wylocie z komory - Cels.",
+        {Field::heatExchange,
+         "furnace exit temperature from the heat balance at the assumed "
+         "exit temperature tg",
+         "°C", kNoFurnaceExit, kFurnaceExitExample, "971.3900204"},
+        {ArgumentDoc{"°C", "assumed furnace exit temperature"}, kExcessAirArgument,
+         kHeatInputArgument, kFuelFlowArgument, kFurnaceWallArgument, kRadiatingLayerArgument,
+         kWallEfficiencyArgument, kFurnaceParameterArgument, kFuelVectorArgument}),
     row<rotaryAirHeaterCoefficient, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
         Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Fuel>(
-        "kLUVO", "tair, tg, fair, f, B, Psi, deff, A, FL, Fuel", "Wsp. przenikania LUVO", {}, {}),
+        "kLUVO", "tair, tg, fair, f, B, Psi, deff, A, FL, Fuel", "Wsp. przenikania LUVO",
+        {Field::heatExchange,
+         "overall heat-transfer coefficient of a rotary regenerative air "
+         "heater",
+         "W/(m²·K)", kNoFuelKind, kAirHeaterExample, "18.02579518"},
+        {ArgumentDoc{"°C", "mean air temperature"}, ArgumentDoc{"°C", "mean flue-gas temperature"},
+         ArgumentDoc{"", "air through the heater over the theoretical air"}, kExcessAirArgument,
+         kFuelFlowArgument, ArgumentDoc{"", "factor on the coefficient"},
+         ArgumentDoc{"m", "equivalent channel diameter"},
+         ArgumentDoc{"", "coefficient of the element correlation"},
+         ArgumentDoc{"m²", "free flow area of the rotor"}, kFuelVectorArgument}),
 
     // Biomass resolved into species (position 79).
-    row<biomassSpecies, RowResult<kSpeciesCount>, PlainFuel<6>>("XBspec", "Fuel",
-                                                                "Sklad biomasy - kmol/kg ", {}, {}),
+    row<biomassSpecies, RowResult<kSpeciesCount>, PlainFuel<6>>(
+        "XBspec", "Fuel", "Sklad biomasy - kmol/kg ",
+        {Field::compositionRows,
+         "biomass as pseudo-species [H2O, CO2, CO, H2, C]: moisture, "
+         "volatile CO2, CO and H2, char carbon",
+         "kmol/kg", kIncompleteBiomass, "XBspec([0.2, 0.01, 0.5, 0.06, 0.44, 0.82])",
+         "[0.01111111111, 0.0006583333333, 0.02040833333, 0.0237, 0.01185]"},
+        {kBiomassRowArgument}),
 
     // Coal and fuel gas from composition rows (positions 80-89).
     row<coalAirDemand, ScalarResult<>, PlainFuel<9>>(
-        "V0AirC", "Fuel", "Zapotrzebowanie na powietrze dla wegla - um3/kg ", {}, {}),
+        "V0AirC", "Fuel", "Zapotrzebowanie na powietrze dla wegla - um3/kg ",
+        {Field::compositionRows, "theoretical air of coal, normal m³ per kg", "m³/kg",
+         kIncompleteCoal, "V0AirC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "5.8053375"},
+        {kCoalRowArgument}),
     row<coalFluegas, RowResult<kFluegasColumns>, PlainFuel<8>, Scalar<>>(
-        "VspC", "Fuel,f", "Sklad spalin z wegla - um3/kg ", {}, {}),
+        "VspC", "Fuel,f", "Sklad spalin z wegla - um3/kg ",
+        {Field::compositionRows,
+         "flue gas of coal as the row [H2O, CO2 + SO2, O2, N2], normal "
+         "m³ per kg",
+         "m³/kg", kIncompleteCoal, "VspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1.2)",
+         "[0.6801591205, 1.0519575, 0.243824175, 5.51145995]"},
+        {kCoalRowArgument, kExcessAirArgument}),
     row<coalFluegasVolume, ScalarResult<>, PlainFuel<9>, Scalar<>>(
-        "VtspC", "Fuel,f", "Calkowita ilosc spalin z wegla - um3/kg ", {}, {}),
+        "VtspC", "Fuel,f", "Calkowita ilosc spalin z wegla - um3/kg ",
+        {Field::compositionRows, "total flue gas of coal, normal m³ per kg", "m³/kg",
+         kIncompleteCoal, "VtspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1.2)",
+         "7.487400746"},
+        {kCoalRowArgument, kExcessAirArgument}),
     row<coalFluegasHeatCapacity, ScalarResult<>, PlainFuel<9>, Scalar<>, Scalar<>>(
-        "CpspC", "Fuel,tg,f", "pojemnosc cieplna spalin z wegla - um3/kg ", {}, {}),
+        "CpspC", "Fuel,tg,f", "pojemnosc cieplna spalin z wegla - um3/kg ",
+        {Field::compositionRows,
+         "mean heat capacity between 0 °C and tg of the flue gas and "
+         "carried-off ash of 1 kg of coal",
+         "kJ/(kg·K)", kIncompleteCoal,
+         "CpspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1000, 1.2)", "11.72551223"},
+        {kCoalRowArgument, kFluegasTemperatureArgument, kExcessAirArgument}),
     row<coalFluegasEnthalpy, ScalarResult<>, PlainFuel<9>, Scalar<>, Scalar<>>(
-        "HspC", "Fuel,tg,f", "entalpia cieplna spalin z wegla - um3/kg ", {}, {}),
+        "HspC", "Fuel,tg,f", "entalpia cieplna spalin z wegla - um3/kg ",
+        {Field::compositionRows,
+         "enthalpy above 0 °C of the flue gas and carried-off ash of "
+         "1 kg of coal, tg·CpspC",
+         "kJ/kg", kIncompleteCoal, "HspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1000, 1.2)",
+         "11725.51223"},
+        {kCoalRowArgument, kFluegasTemperatureArgument, kExcessAirArgument}),
     row<fuelGasAirDemand, ScalarResult<>, PlainFuel<12>>(
-        "V0AirG", "Fuel", "Zapotrzebowanie na powietrze dla gazu - um3/um3 ", {}, {}),
+        "V0AirG", "Fuel", "Zapotrzebowanie na powietrze dla gazu - um3/um3 ",
+        {Field::compositionRows, "theoretical air of a fuel gas, normal m³ per normal m³", "m³/m³",
+         kIncompleteGas, "V0AirG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0])", "9.6152"},
+        {kGasRowArgument}),
     row<fuelGasFluegas, RowResult<kFluegasColumns>, PlainFuel<11>, Scalar<>>(
-        "VspG", "Fuel,f", "Sklad spalin z gazu - um3/um3 ", {}, {}),
+        "VspG", "Fuel,f", "Sklad spalin z gazu - um3/um3 ",
+        {Field::compositionRows,
+         "flue gas of a fuel gas as the row [H2O, CO2, O2, N2], normal "
+         "m³ per normal m³",
+         "m³/m³", kIncompleteGas, "VspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1.2)",
+         "[2.15480472, 1.025, 0.4038384, 9.1302096]"},
+        {kGasRowArgument, kExcessAirArgument}),
     row<fuelGasFluegasVolume, ScalarResult<>, PlainFuel<12>, Scalar<>>(
-        "VtspG", "Fuel,f", "Calkowita ilosc spalin z gazu - um3/um3 ", {}, {}),
+        "VtspG", "Fuel,f", "Calkowita ilosc spalin z gazu - um3/um3 ",
+        {Field::compositionRows, "total flue gas of a fuel gas, normal m³ per normal m³", "m³/m³",
+         kIncompleteGas, "VtspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1.2)",
+         "12.71385272"},
+        {kGasRowArgument, kExcessAirArgument}),
     row<fuelGasFluegasHeatCapacity, ScalarResult<>, PlainFuel<12>, Scalar<>, Scalar<>>(
-        "CpspG", "Fuel,tg,f", "pojemnosc cieplna spalin z gazu - um3/um3 ", {}, {}),
+        "CpspG", "Fuel,tg,f", "pojemnosc cieplna spalin z gazu - um3/um3 ",
+        {Field::compositionRows,
+         "mean heat capacity between 0 °C and tg of the flue gas of "
+         "1 normal m³ of a fuel gas",
+         "kJ/(m³·K)", kIncompleteGas,
+         "CpspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1000, 1.2)", "19.29270067"},
+        {kGasRowArgument, kFluegasTemperatureArgument, kExcessAirArgument}),
     row<fuelGasFluegasEnthalpy, ScalarResult<>, PlainFuel<12>, Scalar<>, Scalar<>>(
-        "HspG", "Fuel,tg,f", "entalpia cieplna spalin z gazu - um3/um3 ", {}, {}),
+        "HspG", "Fuel,tg,f", "entalpia cieplna spalin z gazu - um3/um3 ",
+        {Field::compositionRows,
+         "enthalpy above 0 °C of the flue gas of 1 normal m³ of a fuel "
+         "gas, tg·CpspG",
+         "kJ/m³", kIncompleteGas,
+         "HspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1000, 1.2)", "19292.70067"},
+        {kGasRowArgument, kFluegasTemperatureArgument, kExcessAirArgument}),
 
     // Biomass with partial conversion (positions 90-95).
     row<biomassAirDemand, ScalarResult<>, PlainFuel<7>>(
-        "V0AirB", "Fuel", "Zapotrzebowanie na powietrze dla biomasy - um3/kg ", {}, {}),
+        "V0AirB", "Fuel", "Zapotrzebowanie na powietrze dla biomasy - um3/kg ",
+        {Field::compositionRows, "theoretical air of biomass, normal m³ per kg", "m³/kg",
+         kIncompleteBiomass, "V0AirB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82])", "3.6339842"},
+        {kBiomassRowArgument}),
     row<biomassProducts, RowResult<kProductCount>, PlainFuel<6>, Scalar<>, Scalar<>>(
-        "VspB", "Fuel, r, f", "Sklad spalin z biomasy - kmol/kg ", {}, {}),
+        "VspB", "Fuel, r, f", "Sklad spalin z biomasy - kmol/kg ",
+        {Field::compositionRows,
+         "products of biomass at conversion r as the row [H2O, CO2, CO, "
+         "H2, O2, N2, unburnt char]",
+         "m³/kg (the unburnt char: kg/kg)", kIncompleteBiomass,
+         "VspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1, 1.2)",
+         "[0.7797688889, 0.7373333333, 0, 0, 0.1518906667, 3.44943704, 0]"},
+        {kBiomassRowArgument, kConversionArgument, kBiomassExcessAirArgument}),
     row<biomassProductVolume, ScalarResult<>, PlainFuel<7>, Scalar<>, Scalar<>>(
-        "VtspB", "Fuel,r,f", "Calkowita ilosc spalin z gazu - um3/um3 ", {}, {}),
+        "VtspB", "Fuel,r,f", "Calkowita ilosc spalin z gazu - um3/um3 ",
+        {Field::compositionRows,
+         "total gas volume of the products of biomass at conversion r "
+         "(char not counted), normal m³ per kg",
+         "m³/kg", kIncompleteBiomass, "VtspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1, 1.2)",
+         "5.118429929"},
+        {kBiomassRowArgument, kConversionArgument, kBiomassExcessAirArgument}),
     row<biomassProductHeatCapacity, ScalarResult<>, PlainFuel<7>, Scalar<>, Scalar<>, Scalar<>>(
-        "CpspB", "Fuel,tg,r,f", "pojemnosc cieplna spalin z gazu - um3/um3 ", {}, {}),
+        "CpspB", "Fuel,tg,r,f", "pojemnosc cieplna spalin z gazu - um3/um3 ",
+        {Field::compositionRows,
+         "mean heat capacity between 0 °C and tg of the products, the "
+         "unconverted solid and its water, per kg of biomass",
+         "kJ/(kg·K)", kIncompleteBiomass, "CpspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1000, 1, 1.2)",
+         "8.010856224"},
+        {kBiomassRowArgument, kFluegasTemperatureArgument, kConversionArgument,
+         kBiomassExcessAirArgument}),
     row<biomassProductEnthalpy, ScalarResult<>, PlainFuel<7>, Scalar<>, Scalar<>, Scalar<>>(
-        "HspB", "Fuel,tg,r,f", "entalpia cieplna spalin z gazu - um3/um3 ", {}, {}),
+        "HspB", "Fuel,tg,r,f", "entalpia cieplna spalin z gazu - um3/um3 ",
+        {Field::compositionRows,
+         "enthalpy above 0 °C of the products, the unconverted solid and "
+         "its water, per kg of biomass, tg·CpspB",
+         "kJ/kg", kIncompleteBiomass, "HspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1000, 1, 1.2)",
+         "8010.856224"},
+        {kBiomassRowArgument, kFluegasTemperatureArgument, kConversionArgument,
+         kBiomassExcessAirArgument}),
     row<biomassHeatingValue, ScalarResult<>, PlainFuel<7>, Scalar<>, Scalar<>>(
-        "QwB", "Fuel,r,f", "wartosc opalowa biomasy i produktow - kJ/kg ", {}, {}),
+        "QwB", "Fuel,r,f", "wartosc opalowa biomasy i produktow - kJ/kg ",
+        {Field::compositionRows,
+         "heating value left in the unconverted biomass and the "
+         "combustible products (negative for r > 1)",
+         "kJ/kg", kIncompleteBiomass, "QwB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 0.5, 1.2)",
+         "7865.643667"},
+        {kBiomassRowArgument, kConversionArgument, kBiomassExcessAirArgument}),
 
     // Single-phase friction (positions 96-99).
     row<colebrookLambda, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>>(
-        "DragColebrook", "Re, d, eps", "DragColebrook", {}, {}),
+        "DragColebrook", "Re, d, eps", "DragColebrook",
+        {Field::hydraulics, "Darcy friction factor of the Colebrook equation", "", kNoColebrookRoot,
+         "DragColebrook(1e5, 0.05, 0.0001)", "0.02501297714"},
+        {ArgumentDoc{"", "Reynolds number"}, kInnerDiameterArgument, kRoughnessArgument}),
     row<frictionPerLength, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "cFrict", "w,d,eps,rho,visc", "Friction factor", {}, {}),
+        "cFrict", "w,d,eps,rho,visc", "Friction factor",
+        {Field::hydraulics, "friction coefficient per length λ/d, Re = rho·w·d/visc", "1/m",
+         kNoColebrookRoot, "cFrict(2, 0.05, 0.0001, 800, 0.0001)", "0.4722040461"},
+        {ArgumentDoc{"m/s", "velocity"}, kInnerDiameterArgument, kRoughnessArgument,
+         ArgumentDoc{"kg/m³", "density"}, ArgumentDoc{"Pa·s", "dynamic viscosity"}}),
     row<frictionPerLengthG, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "cFrict1", "G,d,eps,p", "Friction factor", {}, {}),
+        "cFrict1", "G,d,eps,p", "Friction factor",
+        {Field::hydraulics,
+         "friction coefficient per length λ/d of saturated water at p, "
+         "Re = G·d/μ′",
+         "1/m", kNoSaturatedColebrook, "cFrict1(1000, 0.05, 0.0001, 10)", "0.4735698211"},
+        {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument,
+         kSaturationPressureArgument}),
     row<frictionPerLengthW, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "cFrict2", "w,d,eps,p", "Friction factor", {}, {}),
+        "cFrict2", "w,d,eps,p", "Friction factor",
+        {Field::hydraulics,
+         "friction coefficient per length λ/d of saturated water at p and "
+         "velocity w",
+         "1/m", kNoSaturatedColebrook, "cFrict2(1.5, 0.05, 0.0001, 10)", "0.473386979"},
+        {ArgumentDoc{"m/s", "velocity"}, kInnerDiameterArgument, kRoughnessArgument,
+         kSaturationPressureArgument}),
 
     // Void fraction and two-phase multipliers (positions 100-107).
-    row<volumetricFraction, ScalarResult<>, Scalar<>, Scalar<>>("volFraction", "x, p",
-                                                                "volumetric fraction", {}, {}),
-    row<voidFractionThom, ScalarResult<>, Scalar<>, Scalar<>>("voidFraction_Thom", "x, p",
-                                                              "void fraction (Thom)", {}, {}),
+    row<volumetricFraction, ScalarResult<>, Scalar<>, Scalar<>>(
+        "volFraction", "x, p", "volumetric fraction",
+        {Field::hydraulics, "homogeneous volumetric vapour fraction of saturated water and steam",
+         "", kNoSaturatedProperties, "volFraction(0.3, 10)", "0.841575053"},
+        {kDrynessArgument, kSaturationPressureArgument}),
+    row<voidFractionThom, ScalarResult<>, Scalar<>, Scalar<>>(
+        "voidFraction_Thom", "x, p", "void fraction (Thom)",
+        {Field::hydraulics, "void fraction of saturated water and steam after Thom", "",
+         kNoSaturatedProperties, "voidFraction_Thom(0.3, 10)", "0.7581775526"},
+        {kDrynessArgument, kSaturationPressureArgument}),
     row<voidFractionVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "voidFraction_VDI", "G,d,eps,p,x", "void fraction (VDI)", {}, {}),
-    row<multiplierThom, ScalarResult<>, Scalar<>, Scalar<>>("MultiplierTP_Thom", "x, p",
-                                                            "Friction Multiplier (Thom)", {}, {}),
+        "voidFraction_VDI", "G,d,eps,p,x", "void fraction (VDI)",
+        {Field::hydraulics, "void fraction of saturated water and steam by the VDI method", "",
+         "NaN where the saturated properties at p have no value, and in the separated-flow "
+         "regime for eps ≤ 0",
+         "voidFraction_VDI(1000, 0.05, 0.0001, 10, 0.3)", "0.8185459041"},
+        {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument, kSaturationPressureArgument,
+         kDrynessArgument}),
+    row<multiplierThom, ScalarResult<>, Scalar<>, Scalar<>>(
+        "MultiplierTP_Thom", "x, p", "Friction Multiplier (Thom)",
+        {Field::hydraulics,
+         "two-phase friction multiplier (1 − x)/(1 − α) after Thom (not "
+         "squared)",
+         "", kNoSaturatedProperties, "MultiplierTP_Thom(0.3, 10)", "2.894685781"},
+        {kDrynessArgument, kSaturationPressureArgument}),
     row<multiplierAwada, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "MultiplierTP_Awada", "G, d, eps, x, p", "Friction Multiplier (Awada)", {}, {}),
+        "MultiplierTP_Awada", "G, d, eps, x, p", "Friction Multiplier (Awada)",
+        {Field::hydraulics, "two-phase friction multiplier after Awada", "", kNoSaturatedProperties,
+         "MultiplierTP_Awada(1000, 0.05, 0.0001, 0.3, 10)", "4.385892283"},
+        {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument, kDrynessArgument,
+         kSaturationPressureArgument}),
     row<multiplierFriedel, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "MultiplierTP_Friedel", "G, d, eps, x, p", "Friction Multiplier (Friedel)", {}, {}),
+        "MultiplierTP_Friedel", "G, d, eps, x, p", "Friction Multiplier (Friedel)",
+        {Field::hydraulics, "two-phase friction multiplier after Friedel", "",
+         kNoSaturatedProperties, "MultiplierTP_Friedel(1000, 0.05, 0.0001, 0.3, 10)",
+         "5.755323516"},
+        {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument, kDrynessArgument,
+         kSaturationPressureArgument}),
     row<multiplierVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "MultiplierTP_VDI", "G, d, p, x", "MultiplierTP_VDI", {}, {}),
+        "MultiplierTP_VDI", "G, d, p, x", "MultiplierTP_VDI",
+        {Field::hydraulics, "two-phase friction multiplier of the VDI method", "",
+         kVDINotApplicable, "MultiplierTP_VDI(1000, 0.05, 10, 0.3)", "4.162588673"},
+        {kMassFluxArgument, kInnerDiameterArgument, kSaturationPressureArgument, kDrynessArgument}),
     row<frictionGradientVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
-        "PressureDropFrictionTP_VDI", "G, d, eps, p, x", "PressureDropFrictionTP_VDI", {}, {}),
+        "PressureDropFrictionTP_VDI", "G, d, eps, p, x", "PressureDropFrictionTP_VDI",
+        {Field::hydraulics, "frictional pressure gradient of a two-phase flow by the VDI method",
+         "Pa/m", kVDINotApplicable, "PressureDropFrictionTP_VDI(1000, 0.05, 0.0001, 10, 0.3)",
+         "1427.753974"},
+        {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument, kSaturationPressureArgument,
+         kDrynessArgument}),
 
     // Heated evaporator tube (position 108).
     row<twoPhaseDrop, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
-        Scalar<>, Scalar<>, Scalar<>>("TwoPhaseDrop", "Dw, P1, i1, n, d, l, H, ksi, Q",
-                                      "TwoPhaseDrop", {}, {}),
+        Scalar<>, Scalar<>, Scalar<>>(
+        "TwoPhaseDrop", "Dw, P1, i1, n, d, l, H, ksi, Q", "TwoPhaseDrop",
+        {Field::hydraulics,
+         "pressure difference between inlet and outlet of a heated vertical "
+         "evaporator panel: friction, local losses and static head",
+         "Pa",
+         "0 for l ≤ 0 or H ≤ 0; NaN or ±∞ for Dw, n or d = 0; NaN where the water and steam "
+         "properties at P1 have no value",
+         "TwoPhaseDrop(10, 15, 1200, 100, 0.05, 30, 25, 2, 8000)", "125778.8842"},
+        {ArgumentDoc{"kg/s", "water mass flow"}, ArgumentDoc{"MPa", "inlet pressure"},
+         ArgumentDoc{"kJ/kg", "inlet specific enthalpy"},
+         ArgumentDoc{"", "number of parallel tubes"}, kInnerDiameterArgument,
+         ArgumentDoc{"m", "tube length"}, ArgumentDoc{"m", "panel height"},
+         ArgumentDoc{"", "sum of the local-loss coefficients"},
+         ArgumentDoc{"kW", "heat absorbed by the panel"}}),
 };
+// clang-format on
 
 const std::size_t catalogueSize = sizeof catalogue / sizeof catalogue[0];
 

@@ -1,3 +1,10 @@
+// Darcy friction factor of flow in a tube from the Colebrook equation (C. F. Colebrook,
+// "Turbulent flow in pipes, with particular reference to the transition region between the
+// smooth and rough pipe laws", J. Inst. Civil Eng. 11, 1939),
+// 1/sqrt(lambda) = -2 log10(2.51 / (Re sqrt(lambda)) + eps / (3.71 d)), at every Reynolds
+// number; and the Fanning friction factor of S. W. Churchill ("Friction-factor equation spans
+// all fluid-flow regimes", Chemical Engineering 84, 1977) for the two-phase multipliers.
+
 #include "hydraulics/friction.hpp"
 
 #include <cmath>
@@ -35,24 +42,11 @@ bool nearColebrookRoot(double lambda, double Re, double d, double eps) {
 // (the residual falls monotonically in λ), then narrowed by a safeguarded bracketed solve.
 double bracketedColebrookLambda(double Re, double d, double eps) {
     auto residual = [=](double lambda) { return colebrookResidual(lambda, Re, d, eps); };
-    double lo = kColebrookStart0, hi = kColebrookStart1;
-    double fLo = residual(lo), fHi = residual(hi);
-    for (int step = 0; !(fLo >= 0.0 && fHi <= 0.0); ++step) {
-        if (step == kIterationCap)
-            return kUndefined;
-        if (fLo >= 0.0) {
-            lo = hi;
-            fLo = fHi;
-            hi *= 2.0;
-            fHi = residual(hi);
-        } else {
-            hi = lo;
-            fHi = fLo;
-            lo *= 0.5;
-            fLo = residual(lo);
-        }
-    }
-    return bracketedRoot(residual, lo, fLo, hi, fHi, kBracketWidth * hi);
+    Bracket b{kColebrookStart0, residual(kColebrookStart0), kColebrookStart1,
+              residual(kColebrookStart1)};
+    if (!expandBracket(residual, b, 2.0))
+        return kUndefined;
+    return bracketedRoot(residual, b.lo, b.fLo, b.hi, b.fHi, kBracketWidth * b.hi);
 }
 
 // λ/d for the mass flux G of saturated water at its saturation temperature t, of specific
@@ -103,7 +97,7 @@ double churchillFriction(double Re, double d, double eps) {
     const double roughness = 0.27 * eps / d;
     const double A = std::pow(2.457 * std::log(1.0 / (std::pow(7.0 / Re, 0.9) + roughness)), 16.0);
     const double B = std::pow(37530.0 / Re, 16.0);
-    return 2.0 * std::pow(std::pow(8.0 / Re, 12.0) + std::pow(A + B, -1.5), 0.08333333333333333);
+    return 2.0 * std::pow(std::pow(8.0 / Re, 12.0) + std::pow(A + B, -1.5), 1.0 / 12.0);
 }
 
 } // namespace boilerfn

@@ -1,3 +1,7 @@
+// Pressure difference over a vertical, uniformly heated evaporator tube: the economiser
+// length up to saturation, then the boiling length with the void fraction and friction
+// multiplier of Thom; friction by the Colebrook factor of the liquid.
+
 #include "hydraulics/heated_tube.hpp"
 
 #include <cstdint>
@@ -16,7 +20,7 @@ namespace boilerfn {
 namespace {
 
 constexpr double kGravity = 9.80665;     // m/s²
-constexpr double kPi = 3.1415927;        // as the panel formulas round it
+constexpr double kPi = 3.1415927;        // pi to the eight digits of the panel formulas
 constexpr double kTubeRoughness = 8e-05; // m, of every evaporator tube
 constexpr double kMegapascalPerPascal = 1e-06;
 

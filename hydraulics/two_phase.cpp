@@ -1,3 +1,11 @@
+// Saturated water-steam flow in a tube: the homogeneous volumetric vapour fraction; the void
+// fraction and the friction multiplier of J. R. S. Thom ("Prediction of pressure drop during
+// forced circulation boiling of water", Int. J. Heat Mass Transfer 7, 1964); the friction
+// multipliers after Awada and after L. Friedel (1979, with the Churchill friction factor of
+// the phases); and the void fraction, multiplier and frictional gradient of the VDI method
+// (VDI Heat Atlas), with the Lockhart-Martinelli parameter X_tt in its separated-flow regime.
+// The surface tension of water is the IAPWS correlation 0.2358 tau^1.256 (1 - 0.625 tau).
+
 #include "hydraulics/two_phase.hpp"
 
 #include <cmath>
@@ -21,9 +29,9 @@ constexpr double kVdiSeparatedBound = 500.0;
 constexpr double kVdiHomogeneousBound = 10000.0;
 
 // Dryness-ratio powers of the VDI correlations.
-constexpr double kTwoThirds = 0.6666666666666666;
-constexpr double kFiveThirds = 1.6666666666666667;
-constexpr double kOneThird = 0.3333333333333333;
+constexpr double kTwoThirds = 2.0 / 3.0;
+constexpr double kFiveThirds = 5.0 / 3.0;
+constexpr double kOneThird = 1.0 / 3.0;
 
 // Surface tension of water in N/m at the saturation temperature t in °C (IAPWS form).
 double surfaceTension(double t) {

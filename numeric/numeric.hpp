@@ -1,6 +1,7 @@
-// Numeric helpers shared by every field of the library: bounds and integer powers formed
-// exactly as the formulations store them, the one secant iteration that the solvers use, the
-// safeguarded solvers that finish where an iteration fails, and the factors between kJ and J.
+// Numeric helpers shared by every field of the library: bounds and integer powers formed by
+// plain comparisons and repeated multiplication, the one secant iteration that the solvers
+// use, the safeguarded solvers that finish where an iteration fails, the fixed-point
+// iteration, the bracket expansion, and the factors between kJ and J.
 #pragma once
 
 #include <bit>
@@ -43,6 +44,23 @@ constexpr double powInt(double x, std::int32_t n) {
     for (std::int32_t k = n < 0 ? -n : n; k > 0; --k)
         product *= x;
     return n < 0 ? 1.0 / product : product;
+}
+
+// x^0 .. x^n into power[], each as powInt forms it: 1.0 multiplied by x, k times.
+inline void powersOf(double x, double* power, int n) {
+    power[0] = 1.0;
+    for (int k = 1; k <= n; ++k)
+        power[k] = power[k - 1] * x;
+}
+
+// x^0 .. x^-n into inverse[], each as powInt forms it: the reciprocal of x^k.
+inline void inversePowersOf(double x, double* inverse, int n) {
+    double power = 1.0;
+    inverse[0] = 1.0;
+    for (int k = 1; k <= n; ++k) {
+        power *= x;
+        inverse[k] = 1.0 / power;
+    }
 }
 
 // Stop test of a secant iteration: relative |(x - xa) / xa| <= tol, or absolute |x - xa| <= tol.
@@ -145,34 +163,82 @@ double bracketedRoot(F&& f, double a, double fa, double b, double fb, double tol
     return kUndefined;
 }
 
+// The end of a fixed-point run: the last x, the x before it, and whether the run settled.
+struct FixedPointEnd {
+    double x;
+    double previous;
+    bool settled;
+};
+
+// Fixed point x = next(x) from x0 by plain steps, stopped when a step changes x by no more
+// than tol (or yields a non-number, which ends the run as settled) or after maxSteps steps.
+// A step that returns the value of two steps before, to the bit, has closed a cycle of two
+// values that the further steps only repeat: the last two steps before maxSteps are then
+// known at once.
+template <class Next>
+FixedPointEnd fixedPointEnd(Next&& next, double x0, double tol, int maxSteps) {
+    double x = x0;
+    double previous = x0;
+    for (int step = 0; step < maxSteps; ++step) {
+        const double twoBack = previous;
+        previous = x;
+        x = next(previous);
+        if (!(absValue(x - previous) > tol))
+            return {x, previous, true};
+        if (step > 0 && std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(twoBack)) {
+            if ((maxSteps - 1 - step) % 2 != 0)
+                return {previous, x, false};
+            return {x, previous, false};
+        }
+    }
+    return {x, previous, false};
+}
+
 // Fixed point x = next(x) from x0, stopped when a step changes x by no more than tol (or
 // yields a non-number, which is returned). Where the plain steps have not settled after
 // kIterationCap of them (they can swing about a repelling fixed point, or wander where there
 // is none), the equation residual(x) = 0 whose solutions are the fixed points is solved by
 // bracketedRoot between the last two steps, to the same tol: kUndefined when those do not
 // bracket a solution. residual must be continuous between them for the bracket to mean one.
-//
-// A step that returns the value of two steps before has closed a cycle of two values, which
-// the further steps only repeat: the last two steps before the cap are then known at once.
 template <class Next, class Residual>
 double settledFixedPoint(Next&& next, Residual&& residual, double x0, double tol) {
-    double x = x0;
-    double previous = x0;
-    for (int step = 0; step < kIterationCap; ++step) {
-        const double twoBack = previous;
-        previous = x;
-        x = next(previous);
-        if (!(absValue(x - previous) > tol))
-            return x;
-        if (step > 0 && std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(twoBack)) {
-            if ((kIterationCap - 1 - step) % 2 != 0) {
-                x = previous;
-                previous = twoBack;
-            }
-            break;
+    const FixedPointEnd end = fixedPointEnd(next, x0, tol, kIterationCap);
+    if (end.settled)
+        return end.x;
+    return bracketedRoot(residual, end.previous, residual(end.previous), end.x, residual(end.x),
+                         tol);
+}
+
+// Two points lo and hi with their values f(lo) and f(hi).
+struct Bracket {
+    double lo;
+    double fLo;
+    double hi;
+    double fHi;
+};
+
+// Brackets the root of a function f that falls through it (f >= 0 below the root, f <= 0
+// above), from the points lo < hi and their values: while neither f(lo) >= 0 and f(hi) <= 0
+// holds, the pair moves up (lo takes hi, hi is multiplied by growth) where f(lo) >= 0 and
+// down (hi takes lo, lo is divided by growth) otherwise. False, with the last pair, when
+// kIterationCap moves have not bracketed the root.
+template <class F> bool expandBracket(F&& f, Bracket& b, double growth) {
+    for (int step = 0; !(b.fLo >= 0.0 && b.fHi <= 0.0); ++step) {
+        if (step == kIterationCap)
+            return false;
+        if (b.fLo >= 0.0) {
+            b.lo = b.hi;
+            b.fLo = b.fHi;
+            b.hi *= growth;
+            b.fHi = f(b.hi);
+        } else {
+            b.hi = b.lo;
+            b.fHi = b.fLo;
+            b.lo /= growth;
+            b.fLo = f(b.lo);
         }
     }
-    return bracketedRoot(residual, previous, residual(previous), x, residual(x), tol);
+    return true;
 }
 
 } // namespace boilerfn

@@ -1,3 +1,8 @@
+// Saturation line of water in reduced variables, two separate fits that do not invert each
+// other exactly: ln beta_s as a Chebyshev series of the first kind, a[0] T0(w) + ... +
+// a[11] T11(w), in w = (2 (1/theta - 0.95)^0.4 - 1.45220717) / -0.84878953, and theta_s as a
+// polynomial of degree 11 in -ln beta plus a constant.
+
 #include "steam/saturation.hpp"
 
 #include <cmath>

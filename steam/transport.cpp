@@ -1,3 +1,10 @@
+// Viscosity: the IAPS equation of 1975 for the viscosity of water substance, mu = mu0 mu1
+// (the dilute-gas part mu0 in 1/T and the density part mu1 in (1/T - 1, rho - 1), without the
+// critical enhancement). Conductivity: the IAPS equation of 1977 for the thermal conductivity
+// of water substance, lambda = lambda0 lambda1 + lambda2 with the critical enhancement
+// lambda2, whose derivatives (dp/dT) at constant volume and (d rho / d p) at constant
+// temperature are finite differences of the core's pressure and volume routines.
+
 #include "steam/transport.hpp"
 
 #include <cmath>
@@ -76,12 +83,8 @@ template <int rows, int columns>
 double densePolynomial(const double (&c)[rows][columns], double tBar, double rhoBar) {
     double temperaturePower[columns];
     double densityPower[rows];
-    temperaturePower[0] = 1.0;
-    for (int i = 1; i < columns; ++i)
-        temperaturePower[i] = temperaturePower[i - 1] * (1.0 / tBar - 1.0);
-    densityPower[0] = 1.0;
-    for (int j = 1; j < rows; ++j)
-        densityPower[j] = densityPower[j - 1] * (rhoBar - 1.0);
+    powersOf(1.0 / tBar - 1.0, temperaturePower, columns - 1);
+    powersOf(rhoBar - 1.0, densityPower, rows - 1);
     double sum = 0.0;
     for (int i = 0; i < columns; ++i)
         for (int j = 0; j < rows; ++j)

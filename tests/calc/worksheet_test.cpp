@@ -40,7 +40,9 @@ TEST(Worksheet, FunctionErrorsCarryTheLibrarysMessage) {
     const LineResult r = sheet.evaluate("tSat(22.2)");
     ASSERT_EQ(r.kind, LineResult::failure);
     EXPECT_EQ(r.error.code, 2);
-    EXPECT_EQ(r.error.message, std::string("tSat:") + subhostErrorText(2));
+    EXPECT_EQ(r.error.message, std::string("tSat: p = 22.2 MPa outside 0.0006112 \u2026 22.115 MPa "
+                                           "(code 2: \"") +
+                                   subhostErrorText(2) + "\")");
 }
 
 struct Malformed {
@@ -129,6 +131,117 @@ TEST(WorksheetUnderHostileInput, VeryLongLines) {
     EXPECT_EQ(format(sheet.evaluate(sum).result, 10), "200001");
     const std::string longName(1 << 20, 'a');
     EXPECT_EQ(sheet.evaluate(longName).kind, LineResult::failure);
+}
+
+} // namespace
+} // namespace boilerfn::calc
+
+namespace boilerfn::calc {
+namespace {
+
+TEST(Format, FixedWhereTheMagnitudeAllowsScientificBeyond) {
+    const struct {
+        double x;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {      3437.999288,  3,            "3438"},
+        {      3437.999288, 10,     "3437.999288"},
+        {        0.0001234,  3,        "0.000123"},
+        {       0.00001234,  3,        "1.23e-05"},
+        {             1e20, 10,           "1e+20"},
+        {        -2.5e-300, 10,       "-2.5e-300"},
+        {123456789012345.0, 10, "123456789012345"},
+        {999999999999999.0, 10,           "1e+15"},
+        {             -0.0, 10,               "0"},
+        {            0.126,  2,            "0.13"},
+        {              NAN, 10,             "NaN"},
+        {        -INFINITY, 10,            "-Inf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.x, c.digits), c.text) << c.x;
+}
+
+TEST(Ranges, PointsUpToTheLastWithinRounding) {
+    Range r;
+    std::string why;
+    ASSERT_TRUE(makeRange(0.0, 1.0, 0.1, r, why));
+    EXPECT_EQ(r.count, 11u);
+    ASSERT_TRUE(makeRange(300, 600, 20, r, why));
+    EXPECT_EQ(r.count, 16u);
+    EXPECT_EQ(r.at(15), 600.0);
+    ASSERT_TRUE(makeRange(1, 1, 5, r, why));
+    EXPECT_EQ(r.count, 1u);
+    ASSERT_TRUE(makeRange(0, 9999999, 1, r, why));
+    EXPECT_EQ(r.count, kMaxRangePoints);
+    EXPECT_FALSE(makeRange(0, 10000000, 1, r, why));
+    EXPECT_FALSE(makeRange(0, 1, 0, r, why));
+    EXPECT_FALSE(makeRange(0, 1, -1, r, why));
+    EXPECT_FALSE(makeRange(1, 0, 1, r, why));
+    EXPECT_FALSE(makeRange(0, INFINITY, 1, r, why));
+    EXPECT_FALSE(makeRange(NAN, 1, 1, r, why));
+    EXPECT_FALSE(makeRange(0, 1, 1e-320, r, why));
+}
+
+TEST(Ranges, ATableRunsOverTheProductWithNamesDefinedOverRanges) {
+    Worksheet sheet;
+    ASSERT_EQ(sheet.evaluate("t := 100 : 200 : 100").kind, LineResult::range);
+    ASSERT_EQ(sheet.evaluate("p := 1 : 2 : 1").kind, LineResult::range);
+    ASSERT_EQ(sheet.evaluate("h := h_tp(t, p)").kind, LineResult::table);
+    const LineResult r = sheet.evaluate("h - h_tp(t, 1)");
+    ASSERT_EQ(r.kind, LineResult::table);
+    EXPECT_EQ(r.plan.ranges, (std::vector<std::string>{"t", "p"}));
+    std::vector<std::string> rows;
+    sheet.tabulate(r.plan, [&](const std::vector<double>& point, const std::vector<Cell>& cells) {
+        rows.push_back(formatNumber(point[0], 10) + " " + formatNumber(point[1], 10) + " " +
+                       format(cells[0].value, 10));
+        return true;
+    });
+    EXPECT_EQ(rows, (std::vector<std::string>{"100 1 0", "100 2 0.7502887046", "200 1 0",
+                                              "200 2 -1975.000981"}));
+    EXPECT_EQ(sheet.evaluate("g := g + t").kind, LineResult::failure); // g is undefined
+    EXPECT_EQ(sheet.evaluate("h := h + t").error.message, "'h' is defined through itself");
+    EXPECT_EQ(sheet.evaluate("h").kind, LineResult::table); // the old h stands
+}
+
+TEST(WorksheetUnderHostileInput, NamesOfAMegabyte) {
+    Worksheet sheet;
+    const std::string name(1 << 20, 'a');
+    EXPECT_EQ(sheet.evaluate(name + " := 2").kind, LineResult::assignment);
+    EXPECT_EQ(format(sheet.evaluate(name + " * 3").result, 10), "6");
+    const LineResult r = sheet.evaluate(name + "b + 1");
+    ASSERT_EQ(r.kind, LineResult::failure);
+    EXPECT_EQ(r.error.column, 1u);
+    EXPECT_EQ(sheet.evaluate("t := 0 : " + name + " : 1").kind, LineResult::range);
+    EXPECT_EQ(sheet.evaluate(name + "(1)").error.message, "unknown function '" + name + "'");
+}
+
+} // namespace
+} // namespace boilerfn::calc
+
+namespace boilerfn::calc {
+namespace {
+
+// Names over ranges that each use the one before twice: a value per name and row, not one per
+// path through them (2^60 here).
+TEST(WorksheetUnderHostileInput, NamesOverRangesEvaluatedOncePerRow) {
+    Worksheet sheet;
+    sheet.evaluate("t := 1 : 3 : 1");
+    sheet.evaluate("f0 := t");
+    for (int k = 1; k <= 60; ++k)
+        ASSERT_EQ(sheet
+                      .evaluate("f" + std::to_string(k) + " := f" + std::to_string(k - 1) + " + f" +
+                                std::to_string(k - 1))
+                      .kind,
+                  LineResult::table);
+    const LineResult r = sheet.evaluate("f60 / 2^60");
+    ASSERT_EQ(r.kind, LineResult::table);
+    std::vector<std::string> values;
+    sheet.tabulate(r.plan, [&](const std::vector<double>&, const std::vector<Cell>& cells) {
+        values.push_back(format(cells[0].value, 10));
+        return true;
+    });
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "2", "3"}));
 }
 
 } // namespace

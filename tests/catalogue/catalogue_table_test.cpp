@@ -25,8 +25,6 @@ TEST(Catalogue, EveryRowOfBothEditionsIsDocumented) {
         std::size_t rows = 0;
         forEachRegistered(edition, [&](const CatalogueRow& row) {
             ++rows;
-            if (row.doc.summary == nullptr)
-                return; // not yet documented: the fields after water and steam
             const std::string name = row.record.name;
             EXPECT_TRUE(filled(row.doc.summary)) << name;
             EXPECT_NE(row.doc.resultUnit, nullptr) << name;

@@ -6,6 +6,7 @@
 #include "combustion/fuel_model.hpp"
 #include "numeric/numeric.hpp"
 #include "tests/combustion/fuel_vectors.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
@@ -22,8 +23,8 @@ const std::vector<double> kMoistGas =
     fuelVector({0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0, 0.01});
 
 // The references carry eight or more significant digits; CAsh seven.
-constexpr double kEightDigits = 3e-8;
-constexpr double kSevenDigits = 3e-7;
+using tolerance::kEightDigits;
+using tolerance::kSevenDigits;
 
 TEST(FuelModel, CoalAtExcessAir1_2) {
     const double* coal = kCoal.data();

@@ -3,37 +3,27 @@
 #include <cmath>
 
 #include "gas/mean_heat_capacity.hpp"
+#include "tests/reference/gas.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
 
-// Reference values in kJ, as the user functions show them, at 0, 100 and 1000 °C.
-struct HeatPoint {
-    double t;
-    double co2, n2, o2, h2o, air, ash, airEnthalpyKJ;
-};
-
-constexpr HeatPoint kHeatTable[] = {
-    {   0.0, 1.61305977, 1.29775514, 1.30359283, 1.49079369, 1.32298283, 0.73949634,        0.0},
-    { 100.0, 1.71351711, 1.30001547, 1.32409136, 1.50336613, 1.32927560, 0.80361966,  132.92756},
-    {1000.0, 2.23347157, 1.39194047, 1.47700482, 1.71626356, 1.43743583, 0.98282846, 1437.43583},
-};
-
 // The references carry nine significant digits.
-void expectNear9(double got, double want) {
-    EXPECT_NEAR(got, want, 6e-9 * std::fabs(want));
+void expectNineDigits(double got, double want) {
+    EXPECT_NEAR(got, want, tolerance::kNineDigits * std::fabs(want));
 }
 
 TEST(MeanSpecificHeat, ReferenceTable) {
-    for (const HeatPoint& p : kHeatTable) {
+    for (const reference::MeanHeatCapacity& p : reference::kMeanHeatCapacities) {
         SCOPED_TRACE(p.t);
-        expectNear9(meanCpCO2(p.t) * 0.001, p.co2);
-        expectNear9(meanCpN2(p.t) * 0.001, p.n2);
-        expectNear9(meanCpO2(p.t) * 0.001, p.o2);
-        expectNear9(meanCpH2O(p.t) * 0.001, p.h2o);
-        expectNear9(meanCpAir(p.t) * 0.001, p.air);
-        expectNear9(meanCpAsh(p.t) * 0.001, p.ash);
-        expectNear9(airEnthalpy(p.t), p.airEnthalpyKJ);
+        expectNineDigits(meanCpCO2(p.t) * 0.001, p.co2);
+        expectNineDigits(meanCpN2(p.t) * 0.001, p.n2);
+        expectNineDigits(meanCpO2(p.t) * 0.001, p.o2);
+        expectNineDigits(meanCpH2O(p.t) * 0.001, p.h2o);
+        expectNineDigits(meanCpAir(p.t) * 0.001, p.air);
+        expectNineDigits(meanCpAsh(p.t) * 0.001, p.ash);
+        expectNineDigits(airEnthalpy(p.t), p.airEnthalpy);
     }
 }
 

@@ -2,50 +2,42 @@
 
 #include <cmath>
 
+#include <string>
+
 #include "gas/transport.hpp"
+#include "tests/reference/gas.hpp"
 
 namespace boilerfn {
 namespace {
 
-struct TransportPoint {
-    const char* what;
-    double (*property)(double);
-    double t;
-    double expected;
-};
-
-// Reference values to the digits given; their last digit is within 1e-10 relative.
-constexpr TransportPoint kTemperatureFits[] = {
-    {  "ViscAir", airKinematicViscosity,    0.0,     1.3334426e-05},
-    {  "ViscAir", airKinematicViscosity,  100.0, 2.30487903002e-05},
-    {  "ViscAir", airKinematicViscosity, 1000.0,    0.000180739973},
-    {  "ViscGas", gasKinematicViscosity,    0.0,      1.222359e-05},
-    {  "ViscGas", gasKinematicViscosity, 1000.0,   0.0001668178599},
-    {"LambdaAir",       airConductivity,    0.0,    0.024480553381},
-    {"LambdaAir",       airConductivity,  100.0,   0.0317049873913},
-    {"LambdaGas",       gasConductivity,    0.0,    0.022842330647},
-    {"LambdaGas",       gasConductivity, 1000.0,   0.1090234872076},
-    {    "PrAir",            airPrandtl,    0.0,              0.69},
-    {    "PrAir",            airPrandtl, 1000.0,            0.7173},
-    {    "PrGas",            gasPrandtl,    0.0,             0.763},
-    {    "PrGas",            gasPrandtl,  100.0,     0.66853534179},
-    {    "PrGas",            gasPrandtl, 1000.0,           0.57919},
-};
+// The routine behind the user function of a temperature fit.
+double (*fitRoutine(const std::string& function))(double) {
+    if (function == "ViscAir")
+        return airKinematicViscosity;
+    if (function == "ViscGas")
+        return gasKinematicViscosity;
+    if (function == "LambdaAir")
+        return airConductivity;
+    if (function == "LambdaGas")
+        return gasConductivity;
+    return function == "PrAir" ? airPrandtl : gasPrandtl;
+}
 
 TEST(GasTransport, TemperatureFits) {
-    for (const TransportPoint& p : kTemperatureFits) {
-        SCOPED_TRACE(testing::Message() << p.what << "(" << p.t << ")");
-        EXPECT_NEAR(p.property(p.t), p.expected, 1e-10 * p.expected);
+    for (const reference::TemperatureFit& p : reference::kGasTemperatureFits) {
+        SCOPED_TRACE(testing::Message() << p.function << "(" << p.t << ")");
+        EXPECT_NEAR(fitRoutine(p.function)(p.t), p.value, 1e-10 * p.value);
     }
 }
 
 TEST(GasTransport, WaterVapourCorrections) {
-    EXPECT_NEAR(gasPrandtlCorrection(0.11), 1.00003435955, 1e-11);
-    EXPECT_NEAR(gasPrandtlCorrection(0.2), 1.05539452985, 1e-11);
-    EXPECT_NEAR(gasConductivityCorrection(0.0, 0.11), 0.99841017350, 1e-11);
-    EXPECT_NEAR(gasConductivityCorrection(1000.0, 0.2), 1.06287147358, 1e-11);
-    EXPECT_NEAR(gasViscosityCorrection(0.0, 0.11), 0.99443913289, 1e-11);
-    EXPECT_NEAR(gasViscosityCorrection(1000.0, 0.05), 0.97315550601, 1e-11);
+    for (const reference::VapourCorrection& c : reference::kVapourCorrections) {
+        const std::string function = c.function;
+        const double value = function == "MPr"       ? gasPrandtlCorrection(c.r)
+                             : function == "MLambda" ? gasConductivityCorrection(c.t, c.r)
+                                                     : gasViscosityCorrection(c.t, c.r);
+        EXPECT_NEAR(value, c.value, 1e-11) << function << "(" << c.t << ", " << c.r << ")";
+    }
 }
 
 TEST(GasTransport, CorrectionsNearOneAtTheReferenceVapourContent) {

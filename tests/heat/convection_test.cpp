@@ -4,17 +4,28 @@
 
 #include "heat/convection.hpp"
 #include "heat/radiation.hpp"
+#include "tests/reference/heat.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
 
+void expectTenDigits(double actual, double expected) {
+    EXPECT_NEAR(actual, expected, tolerance::kTenDigits * expected);
+}
+
 TEST(Convection, ReferenceValues) {
-    EXPECT_NEAR(alphaConvInline(600, 10, 0.1, 0.038, 0.09, 0.08, 8), 74.11423399, 1e-7);
-    EXPECT_NEAR(alphaConvStaggered(600, 10, 0.1, 0.038, 0.09, 0.08, 8), 80.75488284, 1e-7);
-    EXPECT_NEAR(alphaConvStaggeredAir(100, 8, 0.038, 0.09, 0.08, 12), 74.28074474, 1e-7);
-    EXPECT_NEAR(alphaConvGasInTube(400, 12, 0.1, 0.05), 35.56595392, 1e-7);
-    EXPECT_NEAR(alphaConvWater(300, 15, 1.5, 0.04), 10915.98935, 1e-5);
-    EXPECT_NEAR(alphaRadiation(1000, 400, 0.3), 58.36134722, 1e-7);
+    const reference::TubeBank& g = reference::kGasBank;
+    expectTenDigits(alphaConvInline(g.tg, g.vel, g.r, g.dz, g.s1, g.s2, g.z2), g.inlineAlpha);
+    expectTenDigits(alphaConvStaggered(g.tg, g.vel, g.r, g.dz, g.s1, g.s2, g.z2), g.staggeredAlpha);
+    const reference::AirBank& a = reference::kAirBank;
+    expectTenDigits(alphaConvStaggeredAir(a.tair, a.vel, a.dz, a.s1, a.s2, a.z2), a.alpha);
+    const reference::GasInTube& gt = reference::kGasInTube;
+    expectTenDigits(alphaConvGasInTube(gt.tg, gt.vel, gt.r, gt.dw), gt.alpha);
+    const reference::WaterInTube& w = reference::kWaterInTube;
+    expectTenDigits(alphaConvWater(w.t, w.p, w.vel, w.dw), w.alpha);
+    const reference::Radiation& r = reference::kRadiation;
+    expectTenDigits(alphaRadiation(r.tg, r.tsurf, r.emis), r.alpha);
 }
 
 // The pitches enter a bank's coefficient only through its two factors, so the ratio to a bank

@@ -3,14 +3,21 @@
 #include <cmath>
 
 #include "heat/temperature_difference.hpp"
+#include "tests/reference/heat.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
 
+void expectTenDigits(double actual, double expected) {
+    EXPECT_NEAR(actual, expected, tolerance::kTenDigits * expected);
+}
+
 TEST(LogMeanDifference, ReferenceExchanger) {
-    EXPECT_NEAR(lmtdCounterflow(1000, 600, 200, 400), 493.2606925, 1e-6);
-    EXPECT_NEAR(lmtdCoflow(1000, 600, 200, 400), 432.8085123, 1e-6);
-    EXPECT_NEAR(lmtdCross(1, 1000, 600, 200, 400), 473.8888755, 1e-6);
+    const reference::Exchanger& e = reference::kExchanger;
+    expectTenDigits(lmtdCounterflow(e.tsp1, e.tsp2, e.t1, e.t2), e.counterflow);
+    expectTenDigits(lmtdCoflow(e.tsp1, e.tsp2, e.t1, e.t2), e.coflow);
+    expectTenDigits(lmtdCross(1, e.tsp1, e.tsp2, e.t1, e.t2), e.cross);
     EXPECT_EQ(lmtdCross(1, 1000, 600, 200, 400),
               crossCorrectionFactor(1, 1000, 600, 200, 400) * lmtdCounterflow(1000, 600, 200, 400));
 }
@@ -20,18 +27,10 @@ TEST(LogMeanDifference, EqualEndDifferencesGiveTheDifferenceExactly) {
     EXPECT_EQ(lmtdCoflow(1000, 900, 200, 100), 800.0);
 }
 
-struct CrossCase {
-    double n, tsp1, tsp2, t1, t2, factor;
-};
-
 TEST(CrossCorrectionFactor, SingleAndMultiPass) {
-    for (const CrossCase c : {
-             CrossCase{1, 1000, 600, 200, 400, 0.9607270206}, // P = 0.4, R = 0.5
-             {2, 1000, 600, 200, 400, 0.9883908019},
-             {1,  400, 150, 100, 300, 0.5945576548}, // R = 0.8
-             {1,  500, 300, 100, 300, 0.8927302100}, // R exactly 1
-    })
-        EXPECT_NEAR(crossCorrectionFactor(c.n, c.tsp1, c.tsp2, c.t1, c.t2), c.factor, 1e-9)
+    for (const reference::CrossFactor& c : reference::kCrossFactors)
+        EXPECT_NEAR(crossCorrectionFactor(c.n, c.tsp1, c.tsp2, c.t1, c.t2), c.factor,
+                    tolerance::kTenDigits * c.factor)
             << c.n << " " << c.tsp1 << " " << c.tsp2 << " " << c.t1 << " " << c.t2;
 }
 

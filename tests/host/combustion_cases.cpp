@@ -1,4 +1,5 @@
 #include "tests/host/host_cases.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn::test {
 namespace {
@@ -22,22 +23,22 @@ const HostArg kFourteen = HostArg::row({0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 
 const HostArg kNoGas = HostArg::row({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
 // References to eight or nine significant digits.
-constexpr double kEight = 3e-8;
+using tolerance::kEightDigits;
 
 const HostCase kFuelCases[] = {
     {"V0Air",                             {kCoal},                 value(5.80534), Only::current      },
-    {  "VO2",                        {1.2, kCoal},               value(0.24382428,       kEight),      Only::current},
-    {  "VN2",                        {1.2, kCoal},               value(5.51146232,       kEight),                   Only::current},
+    {  "VO2",                        {1.2, kCoal},               value(0.24382428, kEightDigits),      Only::current},
+    {  "VN2",                        {1.2, kCoal},               value(5.51146232, kEightDigits),                   Only::current},
     { "VCO2",                        {1.2, kCoal},                 value(1.04496), Only::current                  },
     { "VH2O",                        {1.2, kCoal},            value(0.6801591688), Only::current                  },
     { "VSO2",                        {1.2, kCoal},               value(0.0069975), Only::current                  },
     { "VGas",                        {1.2, kCoal},            value(7.4874007455), Only::current                  },
-    { "rCO2",                        {1.2, kCoal},               value(0.13956245,       kEight),                  Only::current},
-    { "rH2O",                        {1.2, kCoal},               value(0.09084049,       kEight),                                         Only::current},
+    { "rCO2",                        {1.2, kCoal},               value(0.13956245, kEightDigits),                  Only::current},
+    { "rH2O",                        {1.2, kCoal},               value(0.09084049, kEightDigits),                                         Only::current},
     {  "rO2",                        {1.0, kCoal},                   exactly(0.0), Only::current},
     { "CAsh",                        {1.2, kCoal},               value(0.01818526,         3e-7),            Only::current},
-    {"CpGas",                {1000.0, 1.2, kCoal},               value(11.7255158,       kEight),Only::current},
-    { "HGas",                {1000.0, 1.2, kCoal},               value(11725.5158,       kEight),      Only::current},
+    {"CpGas",                {1000.0, 1.2, kCoal},               value(11.7255158, kEightDigits),Only::current},
+    { "HGas",                {1000.0, 1.2, kCoal},               value(11725.5158, kEightDigits),      Only::current},
     { "VGas",                {1.2, kCoalOverJunk},            value(7.4874007455), Only::current                   },
     { "VGas", {HostArg::complex(1.2, 4.0), kCoal},            value(7.4874007455), Only::current                               },
 
@@ -45,10 +46,10 @@ const HostCase kFuelCases[] = {
     {  "VN2",                         {1.2, kGas},               value(9.1302096), Only::current     },
     { "VCO2",                         {1.2, kGas},                   value(1.025), Only::current                   },
     { "VSO2",                         {1.2, kGas},                   exactly(0.0), Only::current                               },
-    { "rH2O",                         {1.2, kGas},               value(0.16948479,       kEight),                 Only::current},
+    { "rH2O",                         {1.2, kGas},               value(0.16948479, kEightDigits),                 Only::current},
     {  "rN2",                         {1.2, kGas}, value(9.1302096 / 12.71385272), Only::current     },
     { "rSO2",                         {1.2, kGas},                   exactly(0.0), Only::current                                          },
-    {"CpGas",                 {1000.0, 1.2, kGas},               value(19.2927007,       kEight),                                    Only::current},
+    {"CpGas",                 {1000.0, 1.2, kGas},               value(19.2927007, kEightDigits),                                    Only::current},
     { "VH2O",                    {1.2, kMoistGas},              value(2.16480472), Only::current},
     { "VGas",                    {1.2, kMoistGas},             value(12.72385272), Only::current},
 
@@ -60,8 +61,8 @@ const HostCase kFuelCases[] = {
     { "CAsh",                 {1.2, kPercentCoal},               value(0.01818526,         1e-6),            Only::legacy},
     { "HGas",         {1000.0, 1.2, kPercentCoal},               value(11725.5158,         1e-6),            Only::legacy},
     { "VH2O",                  {1.2, kPercentGas},              value(2.15480472),  Only::legacy},
-    { "rH2O",                  {1.2, kPercentGas},               value(0.16948479,       kEight),      Only::legacy},
-    {"CpGas",          {1000.0, 1.2, kPercentGas},               value(19.2927007,       kEight),                   Only::legacy},
+    { "rH2O",                  {1.2, kPercentGas},               value(0.16948479, kEightDigits),      Only::legacy},
+    {"CpGas",          {1000.0, 1.2, kPercentGas},               value(19.2927007, kEightDigits),                   Only::legacy},
     { "VGas",                    {1.2, kMoistGas},                    undefined(),  Only::legacy                   },
     { "rCO2",                    {1.2, kMoistGas},                    undefined(),  Only::legacy                                },
 

@@ -3,16 +3,17 @@
 #include "tests/host/host_cases.hpp"
 
 #include "subhost/subhost.h"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn::test {
 namespace {
 
 // Reference values carrying nine significant digits.
-Expected near9(double x) {
-    return value(x, 6e-9);
+Expected nineDigits(double x) {
+    return value(x, tolerance::kNineDigits);
 }
-Expected nearRow9(std::vector<double> xs) {
-    return rowOf(std::move(xs), 6e-9);
+Expected nineDigitRow(std::vector<double> xs) {
+    return rowOf(std::move(xs), tolerance::kNineDigits);
 }
 
 const std::vector<double> kCoal = {0.10, 0.20, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9};
@@ -62,8 +63,8 @@ const HostCase kCoalCases[] = {
     {"V0AirC",                 {coal()},            value(5.8053375)},
     {  "VspC",            {coal(), 1.2},         rowOf(kCoalFluegas)},
     { "VtspC",            {coal(), 1.2},         value(7.4874007455)},
-    { "CpspC",    {coal(), 1000.0, 1.2},           near9(11.7255122)},
-    {  "HspC",    {coal(), 1000.0, 1.2},           near9(11725.5122)},
+    { "CpspC",    {coal(), 1000.0, 1.2},      nineDigits(11.7255122)},
+    {  "HspC",    {coal(), 1000.0, 1.2},      nineDigits(11725.5122)},
     {  "VspC",            {coal(), 1.0}, rowOf(kCoalFluegasNoExcess)},
     {  "VspC",     {kCoalOverRows, 1.2},         rowOf(kCoalFluegas)},
     {  "VspC", {lengthened(kCoal), 1.2},         rowOf(kCoalFluegas)},
@@ -74,8 +75,8 @@ const HostCase kGasCases[] = {
     {"V0AirG",                 {gas()},                           value(9.6152)},
     {  "VspG",            {gas(), 1.2},                      rowOf(kGasFluegas)},
     { "VtspG",            {gas(), 1.2},                      value(12.71385272)},
-    { "CpspG",    {gas(), 1000.0, 1.2},                       near9(19.2927007)},
-    {  "HspG",    {gas(), 1000.0, 1.2},                       near9(19292.7007)},
+    { "CpspG",    {gas(), 1000.0, 1.2},                  nineDigits(19.2927007)},
+    {  "HspG",    {gas(), 1000.0, 1.2},                  nineDigits(19292.7007)},
     {  "VspG",            {gas(), 1.0}, rowOf({2.15480472, 1.025, 0, 7.611008})},
     {  "VspG", {lengthened(kGas), 1.2},                      rowOf(kGasFluegas)},
     {"V0AirG",      {lengthened(kGas)},                           value(9.6152)},
@@ -83,24 +84,24 @@ const HostCase kGasCases[] = {
 
 // A conversion above 1 limits the products but not the unconverted-fuel terms.
 const HostCase kBiomassCases[] = {
-    {"XBspec",                      {wood()},          nearRow9(kWoodSpecies)},
-    {"V0AirB",                      {wood()},                value(3.6339842)},
-    {  "VspB",            {wood(), 1.0, 1.2},         nearRow9(kWoodProducts)},
-    { "VtspB",            {wood(), 1.0, 1.2},               near9(5.11842993)},
-    { "CpspB",     {wood(), 100.0, 1.0, 1.2},               near9(7.12115003)},
-    { "CpspB",    {wood(), 1000.0, 1.0, 1.2},               near9(8.01085622)},
-    { "CpspB",     {wood(), 100.0, 0.5, 1.2},               near9(7.14573499)},
-    { "CpspB",    {wood(), 1000.0, 0.5, 1.2},               near9(7.68587421)},
-    {  "HspB",    {wood(), 1000.0, 0.5, 1.2},               near9(7685.87421)},
-    {   "QwB",            {wood(), 1.0, 1.2},                    exactly(0.0)},
-    {   "QwB",            {wood(), 1.0, 0.5},               near9(7699.23467)},
-    {   "QwB",            {wood(), 0.5, 1.2},               near9(7865.64367)},
-    {  "VspB",            {wood(), 1.0, 0.5},  nearRow9(kWoodProductsHalfAir)},
-    {  "VspB",            {wood(), 1.0, 0.1}, nearRow9(kWoodProductsTenthAir)},
-    {  "VspB",            {wood(), 1.5, 1.2},         nearRow9(kWoodProducts)},
-    {   "QwB",            {wood(), 1.5, 1.2},              near9(-7865.64367)},
-    {"XBspec",           {lengthened(kWood)},          nearRow9(kWoodSpecies)},
-    {   "QwB", {lengthened(kWood), 0.5, 1.2},               near9(7865.64367)},
+    {"XBspec",                      {wood()},          nineDigitRow(kWoodSpecies)},
+    {"V0AirB",                      {wood()},                    value(3.6339842)},
+    {  "VspB",            {wood(), 1.0, 1.2},         nineDigitRow(kWoodProducts)},
+    { "VtspB",            {wood(), 1.0, 1.2},              nineDigits(5.11842993)},
+    { "CpspB",     {wood(), 100.0, 1.0, 1.2},              nineDigits(7.12115003)},
+    { "CpspB",    {wood(), 1000.0, 1.0, 1.2},              nineDigits(8.01085622)},
+    { "CpspB",     {wood(), 100.0, 0.5, 1.2},              nineDigits(7.14573499)},
+    { "CpspB",    {wood(), 1000.0, 0.5, 1.2},              nineDigits(7.68587421)},
+    {  "HspB",    {wood(), 1000.0, 0.5, 1.2},              nineDigits(7685.87421)},
+    {   "QwB",            {wood(), 1.0, 1.2},                        exactly(0.0)},
+    {   "QwB",            {wood(), 1.0, 0.5},              nineDigits(7699.23467)},
+    {   "QwB",            {wood(), 0.5, 1.2},              nineDigits(7865.64367)},
+    {  "VspB",            {wood(), 1.0, 0.5},  nineDigitRow(kWoodProductsHalfAir)},
+    {  "VspB",            {wood(), 1.0, 0.1}, nineDigitRow(kWoodProductsTenthAir)},
+    {  "VspB",            {wood(), 1.5, 1.2},         nineDigitRow(kWoodProducts)},
+    {   "QwB",            {wood(), 1.5, 1.2},             nineDigits(-7865.64367)},
+    {"XBspec",           {lengthened(kWood)},          nineDigitRow(kWoodSpecies)},
+    {   "QwB", {lengthened(kWood), 0.5, 1.2},              nineDigits(7865.64367)},
 };
 
 // A row shorter than its layout is an incomplete fuel: every result is NaN, rows included.

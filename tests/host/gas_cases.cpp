@@ -1,44 +1,64 @@
 #include "tests/host/host_cases.hpp"
+#include "tests/reference/gas.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn::test {
 namespace {
 
+// The reference values: the temperature fits, the water-vapour corrections and the mean
+// specific heats.
+std::vector<HostCase> referenceCases() {
+    std::vector<HostCase> cases;
+    for (const reference::TemperatureFit& c : reference::kGasTemperatureFits)
+        cases.push_back({c.function, {c.t}, value(c.value)});
+    for (const reference::VapourCorrection& c : reference::kVapourCorrections) {
+        const bool alone = std::string(c.function) == "MPr";
+        cases.push_back({
+            c.function, alone ? std::vector<HostArg>{c.r}
+               : std::vector<HostArg>{ c.t,c.r},
+            value(c.value)
+        });
+    }
+    for (const reference::MeanHeatCapacity& c : reference::kMeanHeatCapacities)
+        for (const auto& [name, expected] : {
+                 std::pair{"CpCO2", c.co2},
+                 std::pair{ "CpN2",  c.n2},
+                 std::pair{ "CpO2",  c.o2},
+                 std::pair{"CpH2O", c.h2o},
+                 std::pair{"CpAir", c.air},
+                 std::pair{"CpAsh", c.ash}
+        })
+            cases.push_back({name, {c.t}, value(expected, tolerance::kNineDigits)});
+    for (const reference::MeanHeatCapacity& c : reference::kMeanHeatCapacities)
+        if (c.airEnthalpy != 0.0)
+            cases.push_back({"HAir", {c.t}, value(c.airEnthalpy, tolerance::kNineDigits)});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(GasReference, HostCaseTest, testing::ValuesIn(referenceCases()),
+                         hostCaseName);
+
 // Transport properties: no argument is checked, so even a vapour fraction outside the
 // domain of MVisc's square root returns status 0 (and NaN).
 const HostCase kTransportCases[] = {
-    {  "ViscAir",                        {100.0}, value(2.30487903002e-05)},
+    {"LambdaAir", {HostArg::complex(100.0, 2.0)}, value(0.0317049873913)},
+    {    "MVisc",                     {0.0, 0.5},            undefined()},
  // An absurd temperature overflows the polynomial: +inf with status 0.
-    {  "ViscAir",                       {1e300}, exactly(std::numeric_limits<double>::infinity())},
-    {  "ViscGas",                       {1000.0},   value(0.0001668178599)},
-    {"LambdaAir", {HostArg::complex(100.0, 2.0)},   value(0.0317049873913)},
-    {"LambdaGas",                       {1000.0},   value(0.1090234872076)},
-    {      "MPr",                          {0.2},     value(1.05539452985)},
-    {  "MLambda",                  {1000.0, 0.2},     value(1.06287147358)},
-    {    "MVisc",                 {1000.0, 0.05},     value(0.97315550601)},
-    {    "MVisc",                     {0.0, 0.5},              undefined()},
-    {    "PrAir",                       {1000.0},            value(0.7173)},
-    {    "PrGas",                        {100.0},     value(0.66853534179)},
+    {"ViscAir", {1e300}, exactly(std::numeric_limits<double>::infinity())},
 };
 
 INSTANTIATE_TEST_SUITE_P(Transport, HostCaseTest, testing::ValuesIn(kTransportCases), hostCaseName);
 
 // Mean specific heats, shown in kJ (the routines' J × 0.001); HAir is not scaled. Reference
 // values carry nine significant digits.
-constexpr double kNine = 6e-9;
+using tolerance::kNineDigits;
 
 const HostCase kSpecificHeatCases[] = {
-    {"CpCO2",                        {1000.0},         value(2.23347157, kNine)},
-    { "CpN2",                        {1000.0},         value(1.39194047, kNine)},
-    { "CpO2",                         {100.0},         value(1.32409136, kNine)},
-    {"CpH2O",                           {0.0},         value(1.49079369, kNine)},
-    {"CpAir",                        {1000.0},         value(1.43743583, kNine)},
-    {"CpAsh",                         {100.0},         value(0.80361966, kNine)},
-    {"CpAsh", {HostArg::complex(1000.0, 7.0)},         value(0.98282846, kNine)},
-    { "HAir",                           {0.0},             exactly(0.0)       },
-    { "HAir",                        {1000.0},         value(1437.43583, kNine)},
+    {"CpAsh", {HostArg::complex(1000.0, 7.0)},         value(0.98282846, kNineDigits)},
+    { "HAir",                           {0.0},             exactly(0.0)             },
  // Nothing is checked: a temperature below 0 °C runs through the same polynomials.
-    {"CpCO2",                         {-50.0}, value(1.558717750332292)       },
-    { "HAir",                         {-50.0}, value(-66.0268483747343)       },
+    {"CpCO2",                         {-50.0}, value(1.558717750332292)             },
+    { "HAir",                         {-50.0}, value(-66.0268483747343)             },
 };
 
 INSTANTIATE_TEST_SUITE_P(SpecificHeat, HostCaseTest, testing::ValuesIn(kSpecificHeatCases),

@@ -17,8 +17,8 @@ const HostCase kFrictionCases[] = {
     {"DragColebrook",                           {1e5, 1.0, 3.71},         undefined()      },
     {"DragColebrook",                        {0.0, 0.05, 0.0001},         undefined()      },
  // A Reynolds number that is not positive is no flow, though the residual can have a root.
-    {"DragColebrook",                          {-1e5, 1.0, 0.001},         undefined()      },
-    {"DragColebrook",                       {-100.0, 0.05, 0.0001},         undefined()      },
+    {"DragColebrook",                         {-1e5, 1.0, 0.001},         undefined()      },
+    {"DragColebrook",                     {-100.0, 0.05, 0.0001},         undefined()      },
     {       "cFrict",        {-2.0, 0.05, 0.0001, 800.0, 0.0001},         undefined()      },
     {      "cFrict1",              {-1000.0, 0.05, 0.0001, 10.0},         undefined()      },
     {      "cFrict2",                 {-1.5, 0.05, 0.0001, 10.0},         undefined()      },
@@ -29,18 +29,18 @@ const HostCase kFrictionCases[] = {
 
 // Saturated phases at p; note the argument orders (..., p, x) and (..., x, p).
 const HostCase kTwoPhaseCases[] = {
-    {               "volFraction",                       {0.3, 10.0},  value(0.841575053)},
-    {         "voidFraction_Thom",                       {0.3, 10.0}, value(0.7581775526)},
-    {         "MultiplierTP_Thom",                       {0.3, 10.0},  value(2.894685781)},
-    {          "voidFraction_VDI", {1000.0, 0.05, 0.0001, 10.0, 0.3}, value(0.8185459041)},
-    {        "MultiplierTP_Awada", {1000.0, 0.05, 0.0001, 0.3, 10.0},  value(4.385892283)},
-    {      "MultiplierTP_Friedel", {1000.0, 0.05, 0.0001, 0.3, 10.0},  value(5.755323516)},
-    {          "MultiplierTP_VDI",         {1000.0, 0.05, 10.0, 0.3},  value(4.162588673)},
-    {"PressureDropFrictionTP_VDI", {1000.0, 0.05, 0.0001, 10.0, 0.3},  value(1427.753974)},
-    {"PressureDropFrictionTP_VDI", {-1000.0, 0.05, 0.0001, 10.0, 0.3},       undefined()},
+    {               "volFraction",                        {0.3, 10.0},  value(0.841575053)},
+    {         "voidFraction_Thom",                        {0.3, 10.0}, value(0.7581775526)},
+    {         "MultiplierTP_Thom",                        {0.3, 10.0},  value(2.894685781)},
+    {          "voidFraction_VDI",  {1000.0, 0.05, 0.0001, 10.0, 0.3}, value(0.8185459041)},
+    {        "MultiplierTP_Awada",  {1000.0, 0.05, 0.0001, 0.3, 10.0},  value(4.385892283)},
+    {      "MultiplierTP_Friedel",  {1000.0, 0.05, 0.0001, 0.3, 10.0},  value(5.755323516)},
+    {          "MultiplierTP_VDI",          {1000.0, 0.05, 10.0, 0.3},  value(4.162588673)},
+    {"PressureDropFrictionTP_VDI",  {1000.0, 0.05, 0.0001, 10.0, 0.3},  value(1427.753974)},
+    {"PressureDropFrictionTP_VDI", {-1000.0, 0.05, 0.0001, 10.0, 0.3},         undefined()},
  // y = 1620 above c = 25: the VDI correlation does not apply.
-    {          "MultiplierTP_VDI",           {100.0, 0.05, 0.1, 0.5},        exactly(0.0)},
-    {"PressureDropFrictionTP_VDI",   {100.0, 0.05, 0.0001, 0.1, 0.5},        exactly(0.0)},
+    {          "MultiplierTP_VDI",            {100.0, 0.05, 0.1, 0.5},        exactly(0.0)},
+    {"PressureDropFrictionTP_VDI",    {100.0, 0.05, 0.0001, 0.1, 0.5},        exactly(0.0)},
 };
 
 // Heated evaporator tube: a subcooled inlet with both sections, a wet inlet with the boiling
@@ -48,13 +48,13 @@ const HostCase kTwoPhaseCases[] = {
 const HostCase kHeatedTubeCases[] = {
     {"TwoPhaseDrop",
      {10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0},
-     value(125778.8842)                                                                      },
+     value(125778.8842)                                                                       },
     {"TwoPhaseDrop",
      {10.0, 15.0, 1700.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0},
-     value(27475.52446)                                                                      },
-    {"TwoPhaseDrop",  {10.0, 15.0, 1200.0, 100.0, 0.05, 0.0, 25.0, 2.0, 8000.0}, exactly(0.0)},
-    {"TwoPhaseDrop", {10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, -1.0, 2.0, 8000.0}, exactly(0.0)},
-    {"TwoPhaseDrop", {-10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0}, undefined()},
+     value(27475.52446)                                                                       },
+    {"TwoPhaseDrop",   {10.0, 15.0, 1200.0, 100.0, 0.05, 0.0, 25.0, 2.0, 8000.0}, exactly(0.0)},
+    {"TwoPhaseDrop",  {10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, -1.0, 2.0, 8000.0}, exactly(0.0)},
+    {"TwoPhaseDrop", {-10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0},  undefined()},
 };
 
 INSTANTIATE_TEST_SUITE_P(Friction, HostCaseTest, testing::ValuesIn(kFrictionCases), hostCaseName);

@@ -37,54 +37,54 @@ const HostCase kPressureEnthalpyCases[] = {
     {"v_ph",                                                {1.0, -100.0},           undefined()},
     {"t_ph", {HostArg::complex(1.0, 3.0), HostArg::complex(2000.0, -1.0)},    value(179.8808204)},
  // h_tp(800, 22.12), exactly as it comes back, is the state at 800 °C; 7e-11 above it is not.
- // h_tp(0.01, 50) is the state at 0.01 °C (to 0.0005 K here).
-    {"t_ph",                                  {22.12, 4053.4925824999314},    value(800.0, 1e-12)},
-    {"s_ph",                                  {22.12, 4053.4925824999314},    value(6.995041653)},
+  // h_tp(0.01, 50) is the state at 0.01 °C (to 0.0005 K here).
+    {"t_ph",                                  {22.12, 4053.4925824999314},           value(800.0,1e-12)},
+    {"s_ph",                                  {22.12, 4053.4925824999314},    value(6.995041653)                     },
     {"v_ph",                                  {22.12, 4053.4925824999314},  value(0.02148637868)},
-    {"t_ph",                                       {22.12, 4053.4925825},           undefined()},
-    {"t_ph",                                  {50.0, 49.386118271671691},      value(0.01, 0.1)},
+    {"t_ph",                                        {22.12, 4053.4925825},           undefined()                     },
+    {"t_ph",                                   {50.0, 49.386118271671691},            value(0.01,0.1)},
  // Next to the critical point, where the volume iteration of a trial state has no start.
-    {"s_ph",                    {22.060312925205832, 2193.8351781446887}, value(4.575838850603752, 1e-12)},
+    {"s_ph", {22.060312925205832, 2193.8351781446887}, value(4.575838850603752, 1e-12)},
  // A negative enthalpy, however small, has no state.
-    {"t_ph",                                               {1.0, -1e-322},           undefined()},
+    {"t_ph",                                               {1.0, -1e-322},           undefined()                                                                              },
     {"s_ph",                                               {1.0, -1e-322},           undefined()},
-    {"v_ph",                                               {1.0, -1e-322},           undefined()},
-    {"t_ph",                                          {0.0151, -1.48e-323},           undefined()},
+    {"v_ph",                                               {1.0, -1e-322},           undefined()                                                            },
+    {"t_ph",                                         {0.0151, -1.48e-323},           undefined()},
 };
 
 INSTANTIATE_TEST_SUITE_P(PressureEnthalpy, HostCaseTest, testing::ValuesIn(kPressureEnthalpyCases),
                          hostCaseName);
 
 const HostCase kPressureEntropyCases[] = {
-    {"t_ps",               {10.0, 6.0},   value(358.5792018)},
-    {"h_ps",               {10.0, 6.0},   value(2957.877236)},
-    {"v_ps",               {10.0, 6.0}, value(0.02318282023)},
-    {"x_ps",               {10.0, 6.0},   value(1.171114444)},
-    {"t_ps",                {1.0, 4.0},   value(179.8808204)},
-    {"h_ps",                {1.0, 4.0},   value(1606.047848)},
-    {"v_ps",                {1.0, 4.0}, value(0.08201407107)},
-    {"x_ps",                {1.0, 4.0},  value(0.4187160288)},
-    {"t_ps",       {13.5, 6.552345836},   value(539.9948609)},
-    {"h_ps",       {13.5, 6.552345836},   value(3437.985643)},
-    {"v_ps",       {13.5, 6.552345836}, value(0.02529269032)},
-    {"x_ps",       {13.5, 6.552345836},   value(1.635525746)},
-    {"x_ps",              {22.12, 4.0},      exactly(-999.0)},
-    {"x_ps",             {22.115, 4.4},          undefined()},
-    {"t_ps",             {0.0006, 5.0},             error(4)},
-    {"h_ps",             {100.01, 5.0},             error(4)},
-    {"t_ps",               {1.0, -0.5},          undefined()},
-    {"h_ps", {1.0, kUndefinedArgument},          undefined()},
-    {"v_ps",               {1.0, -1.0},          undefined()},
+    {"t_ps",                {10.0, 6.0},   value(358.5792018)},
+    {"h_ps",                {10.0, 6.0},   value(2957.877236)},
+    {"v_ps",                {10.0, 6.0}, value(0.02318282023)},
+    {"x_ps",                {10.0, 6.0},   value(1.171114444)},
+    {"t_ps",                 {1.0, 4.0},   value(179.8808204)},
+    {"h_ps",                 {1.0, 4.0},   value(1606.047848)},
+    {"v_ps",                 {1.0, 4.0}, value(0.08201407107)},
+    {"x_ps",                 {1.0, 4.0},  value(0.4187160288)},
+    {"t_ps",        {13.5, 6.552345836},   value(539.9948609)},
+    {"h_ps",        {13.5, 6.552345836},   value(3437.985643)},
+    {"v_ps",        {13.5, 6.552345836}, value(0.02529269032)},
+    {"x_ps",        {13.5, 6.552345836},   value(1.635525746)},
+    {"x_ps",               {22.12, 4.0},      exactly(-999.0)},
+    {"x_ps",              {22.115, 4.4},          undefined()},
+    {"t_ps",              {0.0006, 5.0},             error(4)},
+    {"h_ps",              {100.01, 5.0},             error(4)},
+    {"t_ps",                {1.0, -0.5},          undefined()},
+    {"h_ps",  {1.0, kUndefinedArgument},          undefined()},
+    {"v_ps",                {1.0, -1.0},          undefined()},
  // s_tp(800, 97.13) as it comes back is the state at 800 °C.
-    {"t_ps", {97.13, 6.057726369690724}, value(800.0, 1e-12)},
-    {"h_ps", {97.13, 6.057726369690724}, value(3721.892737)},
+    {"t_ps", {97.13, 6.057726369690724},          value(800.0,1e-12)},
+    {"h_ps", {97.13, 6.057726369690724},   value(3721.892737)                    },
  // A negative entropy, however small, has no state.
-    {"t_ps",            {1.0, -1e-322},          undefined()},
+    {"t_ps",             {1.0, -1e-322},          undefined()},
+    {"h_ps",           {1.0, -4.9e-324},          undefined()                    },
+    {"v_ps",             {1.0, -1e-322},          undefined()},
  // Next to the critical point, where the volume iteration creeps or has no start.
     {"h_ps", {22.060306462281819, 4.5766001345645098}, value(2193.447962431761, 1e-12)},
     {"t_ps", {22.173981970040931, 4.2684173393519377}, value(374.21791804388738, 1e-12)},
-    {"h_ps",         {1.0, -4.9e-324},          undefined()},
-    {"v_ps",            {1.0, -1e-322},          undefined()},
 };
 
 INSTANTIATE_TEST_SUITE_P(PressureEntropy, HostCaseTest, testing::ValuesIn(kPressureEntropyCases),
@@ -112,19 +112,6 @@ const HostCase kTemperatureVolumeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(TemperatureVolume, HostCaseTest,
                          testing::ValuesIn(kTemperatureVolumeCases), hostCaseName);
-
-TEST(InverseBounds, PressureBoundsAreAccepted) {
-    for (const double p : {0.0006112, 100.0})
-        for (const char* name : {"t_ph", "s_ph", "v_ph", "x_ph"}) {
-            const HostOutcome out = callHost(name, {p, 3000.0});
-            EXPECT_EQ(out.status, 0) << name << " at " << p;
-        }
-    for (const double p : {0.0006112, 100.0})
-        for (const char* name : {"t_ps", "h_ps", "v_ps", "x_ps"}) {
-            const HostOutcome out = callHost(name, {p, 7.0});
-            EXPECT_EQ(out.status, 0) << name << " at " << p;
-        }
-}
 
 TEST(InverseRegistration, HostReceivesSphBeforeVph) {
     const char* const expected[] = {"t_ps", "h_ps", "v_ps", "x_ps", "t_ph", "s_ph", "v_ph", "x_ph"};

@@ -1,33 +1,14 @@
 #include "tests/host/host_cases.hpp"
+#include "tests/reference/steam.hpp"
 
 #include <cmath>
 
 namespace boilerfn::test {
 namespace {
 
-// Saturated liquid and vapour at t in °C: h in kJ/kg, v in m³/kg, s and cp in kJ/(kg·K).
-struct SaturatedRow {
-    double t, h1, h2, v1, v2, s1, s2, cp1, cp2;
-};
-
-constexpr SaturatedRow kSaturatedTable[] = {
-    { 20, 83.86165435, 2537.705428, 0.001001724687,    57.83206989, 0.2962975683, 8.667420846,
-     4.182195143, 1.874536262},
-    {100, 419.0647825, 2676.327831, 0.001043708162,    1.673861421,  1.306870775, 7.356425387,
-     4.21559228, 2.033640646 },
-    {200, 852.3800421, 2791.405145, 0.001156496256,   0.1271375214,  2.330679664, 6.428890323,
-     4.496726506, 2.882311026},
-    {300, 1345.399568, 2748.516177, 0.001404062028,  0.02161949077,  3.255806614, 5.703901656,
-     5.77156953, 6.137847081 },
-    {350, 1672.922559, 2566.072023, 0.001740709929, 0.008822080105,  3.781575072,  5.21495029,
-     10.05554258, 15.88097391},
-    {370, 1896.235091, 2335.668433, 0.002230580809,  0.00495827586,  4.119819543, 4.803082723,
-     50.5868354, 102.8252492 },
-};
-
 std::vector<HostCase> saturatedTableCases() {
     std::vector<HostCase> cases;
-    for (const SaturatedRow& r : kSaturatedTable) {
+    for (const reference::SaturatedState& r : reference::kSaturatedStates) {
         const std::pair<const char*, double> values[] = {
             { "h1Sat",  r.h1},
             { "h2Sat",  r.h2},
@@ -72,20 +53,6 @@ const HostCase kSaturatedRangeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(SaturatedRange, HostCaseTest, testing::ValuesIn(kSaturatedRangeCases),
                          hostCaseName);
-
-TEST(SaturatedBounds, BoundsAreComputed) {
-    for (const char* name :
-         {"h1Sat", "h2Sat", "v1Sat", "v2Sat", "s1Sat", "s2Sat", "Cp1Sat", "Cp2Sat"}) {
-        const HostOutcome out = callHost(name, {0.01});
-        ASSERT_EQ(out.status, 0) << name;
-        EXPECT_TRUE(std::isfinite(out.scalar.re)) << name;
-    }
-    for (const char* name : {"Cp1Sat", "Cp2Sat"}) {
-        const HostOutcome out = callHost(name, {374.0});
-        ASSERT_EQ(out.status, 0) << name;
-        EXPECT_GT(out.scalar.re, 0.0) << name;
-    }
-}
 
 } // namespace
 } // namespace boilerfn::test

@@ -118,10 +118,9 @@ TEST(InverseTemperature, EndOfTheSaturationLine) {
     const double beta = reducedPressure(22.112);
     regionPH(beta, 1e3);
     const double wet = 0.5 * (lastSatState.etaLiq + lastSatState.etaVap);
-    if (lastSatState.etaVap > lastSatState.etaLiq) {
-        EXPECT_EQ(regionPH(beta, wet), kPhWet5);
-        EXPECT_EQ(thetaPH(beta, wet), kThetaS5);
-    }
+    ASSERT_GT(lastSatState.etaVap, lastSatState.etaLiq);
+    EXPECT_EQ(regionPH(beta, wet), kPhWet5);
+    EXPECT_EQ(thetaPH(beta, wet), kThetaS5);
 }
 
 TEST(InverseProperties, LiquidAgreesWithTheTemperaturePressureFunctions) {

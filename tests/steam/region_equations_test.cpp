@@ -39,7 +39,7 @@ void expectTenDigits(double actual, double expected, const EquationCase& c, int 
 
 TEST(RegionEquations, ReducedPropertiesOfEachMode) {
     for (const EquationCase& c : kEquationCases) {
-        expectTenDigits(c.equation(c.theta, c.second, kModeVolume), c.mode1, c, 1);
+        expectTenDigits(c.equation(c.theta, c.second, 1), c.mode1, c, 1); // chi or beta
         expectTenDigits(c.equation(c.theta, c.second, kModeEntropy), c.mode2, c, 2);
         expectTenDigits(c.equation(c.theta, c.second, kModeEnthalpy), c.mode3, c, 3);
     }

@@ -135,7 +135,7 @@ TEST(SaturatedVolumes, LiquidJustBelow37135Celsius) {
         const double chi = chiSatLiquid(th, bs);
         ASSERT_TRUE(std::isfinite(chi)) << t;
         EXPECT_GT(chi, previous) << t;
-        EXPECT_NEAR(denseEq(th, chi, kModeVolume), bs, 1e-4 * bs) << t;
+        EXPECT_NEAR(denseEq(th, chi, kModePressure), bs, 1e-4 * bs) << t;
         previous = chi;
     }
 }
@@ -149,9 +149,9 @@ TEST(PressureResidual, EquationOfEachCode) {
     const double th = 1.1;
     const double chi = 3.0;
     const double b = 0.25;
-    EXPECT_EQ(pressureResidual(chi, th, b, kRegion22), steamEq(th, chi, kModeVolume) - b);
-    EXPECT_EQ(pressureResidual(chi, th, b, kRegion32), denseEq(th, chi, kModeVolume) - b);
-    EXPECT_EQ(pressureResidual(chi, th, b, kRegion4), hotSteamEq(th, chi, kModeVolume) - b);
+    EXPECT_EQ(pressureResidual(chi, th, b, kRegion22), steamEq(th, chi, kModePressure) - b);
+    EXPECT_EQ(pressureResidual(chi, th, b, kRegion32), denseEq(th, chi, kModePressure) - b);
+    EXPECT_EQ(pressureResidual(chi, th, b, kRegion4), hotSteamEq(th, chi, kModePressure) - b);
     EXPECT_TRUE(std::isnan(pressureResidual(chi, th, b, kRegionNone)));
 }
 

@@ -64,7 +64,7 @@ TEST(SaturatedStates, VapourVolumesNearTheCriticalPointAreVapourRoots) {
             continue;
         SCOPED_TRACE(t);
         const double betaS = betaSat(theta);
-        EXPECT_NEAR(steamEq(theta, chi, kModeVolume) / betaS, 1.0, 1e-6);
+        EXPECT_NEAR(steamEq(theta, chi, kModePressure) / betaS, 1.0, 1e-6);
         EXPECT_GT(chi, chiSatLiquid(theta, betaS) * 1.0001);
     }
     EXPECT_TRUE(std::isfinite(saturatedVapourChi(reducedTemperature(374.105))));

@@ -8,35 +8,20 @@
 #include "steam/regions.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"
+#include "tests/reference/steam.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
 
-struct StateCase {
-    double t;
-    double p;
-    double h;  // kJ/kg
-    double v;  // m³/kg
-    double s;  // kJ/(kg·K)
-    double cp; // kJ/(kg·K)
-};
-
-// Compressed liquid, steam, dense fluid (code 32) and hot steam.
-const StateCase kStates[] = {
-    { 20, 0.101325, 83.95480396, 0.001001679528, 0.2962770769, 4.181841058},
-    {100,        1, 419.7387403, 0.001043235963,  1.306163861, 4.213629969},
-    {300,       10, 1343.708142, 0.001397845022,  3.249413161, 5.703248909},
-    {540,     13.5, 3437.999288,  0.02529291908,  6.552345836,  2.65498252},
-    {360,       25, 1701.347357, 0.001697540853,  3.803684458, 8.073664504},
-    {700,       50, 3609.193494, 0.007722991899,  6.212467081, 3.277529854},
-};
-
-void expectTenDigits(double actual, double expected, const StateCase& c, const char* what) {
-    EXPECT_NEAR(actual, expected, 1e-9 * expected) << what << "(" << c.t << ", " << c.p << ")";
+void expectTenDigits(double actual, double expected, const reference::StateTP& c,
+                     const char* what) {
+    EXPECT_NEAR(actual, expected, tolerance::kTenDigits * expected)
+        << what << "(" << c.t << ", " << c.p << ")";
 }
 
 TEST(SinglePhase, PropertiesOfReferenceStates) {
-    for (const StateCase& c : kStates) {
+    for (const reference::StateTP& c : reference::kStatesTP) {
         expectTenDigits(enthalpyTP(c.t, c.p) * 0.001, c.h, c, "enthalpyTP");
         expectTenDigits(volumeTP(c.t, c.p), c.v, c, "volumeTP");
         expectTenDigits(entropyTP(c.t, c.p) * 0.001, c.s, c, "entropyTP");
@@ -59,7 +44,7 @@ double backward(double t, double p) {
 }
 // Pressure of steamEq on the reference isochore at t, MPa: the bound of code 32 above 371.35 °C.
 double isochorePressure(double t) {
-    return steamEq(reducedTemperature(t), kChiIso, kModeVolume) * kCriticalPressure /
+    return steamEq(reducedTemperature(t), kChiIso, kModePressure) * kCriticalPressure /
            kPascalPerMegapascal;
 }
 

@@ -1,0 +1,83 @@
+#include "calc/functions.hpp"
+
+#include <cmath>
+#include <cstring>
+
+#include "calc/worksheet.hpp"
+#include "host/catalogue.hpp"
+#include "subhost/subhost.h"
+
+namespace boilerfn::calc {
+namespace {
+
+host::Edition edition = host::Edition::current;
+
+const host::CatalogueRow* rowOf(const FunctionRecord& record) {
+    return host::findFunction(record.name, edition);
+}
+
+std::string text(const char* s) {
+    return s != nullptr ? s : "";
+}
+
+// The host's text of a code, quoted, after the code: (code 3: " zakres ... Cels.)").
+std::string hostText(std::int32_t code) {
+    const char* message = subhostErrorText(code);
+    return "(code " + std::to_string(code) + ": \"" + text(message) + "\")";
+}
+
+} // namespace
+
+void useLegacyEdition(bool legacy) {
+    edition = legacy ? host::Edition::legacy : host::Edition::current;
+}
+
+std::string resultUnit(const FunctionRecord& record) {
+    const host::CatalogueRow* row = rowOf(record);
+    return row != nullptr ? text(row->doc.resultUnit) : "";
+}
+
+std::string argumentUnit(const FunctionRecord& record, std::size_t index) {
+    const host::CatalogueRow* row = rowOf(record);
+    if (row == nullptr || index >= row->record.argCount ||
+        row->args[index].kind != host::ArgumentKind::scalar)
+        return "";
+    return text(row->args[index].unit);
+}
+
+std::string undefinedNote(const FunctionRecord& record, double value) {
+    const host::CatalogueRow* row = rowOf(record);
+    const std::string outside = row != nullptr ? text(row->doc.outsideDomain) : "";
+    if (std::isnan(value))
+        return outside.find("NaN") != std::string::npos ? "no value defined here: " + outside
+                                                        : "no value defined here";
+    // The markers a function returns in place of a value, as its row names them: the dryness
+    // -999 and the 0 of the VDI correlations outside their regime.
+    if (value == -999.0 && outside.find("-999") != std::string::npos)
+        return "outside the wet region (marker -999)";
+    if (value == 0.0 && (outside.compare(0, 2, "0 ") == 0 || outside.find("exactly 0 ") == 0))
+        return "correlation not applicable (0)";
+    return "";
+}
+
+std::string errorMessage(const FunctionRecord& record, const std::vector<double>& args,
+                         std::int32_t code) {
+    const std::string name = record.name;
+    const host::CatalogueRow* row = rowOf(record);
+    if (row != nullptr)
+        for (std::size_t i = 0; i < row->record.argCount && i < args.size(); ++i) {
+            const host::ArgumentInfo& a = row->args[i];
+            const double x = args[i];
+            if (a.kind != host::ArgumentKind::scalar || a.range.code != code ||
+                (x >= a.range.lo && x <= a.range.hi))
+                continue;
+            const std::string unit = a.unit != nullptr && *a.unit ? std::string(" ") + a.unit : "";
+            return name + ": " + text(a.name) + " = " + formatNumber(x, 10) + unit + " outside " +
+                   formatNumber(a.range.lo, 10) + " \u2026 " + formatNumber(a.range.hi, 10) + unit +
+                   " " + hostText(code);
+        }
+    const std::string gloss = text(host::errorGloss(code));
+    return name + ": " + (gloss.empty() ? "error" : gloss) + " " + hostText(code);
+}
+
+} // namespace boilerfn::calc

@@ -1,0 +1,33 @@
+// What the calculator shows of a user function beyond its host record: the unit of its result
+// and of its arguments, the note on a value that is no ordinary number, and the message of an
+// error code. All of it comes from the catalogue of user functions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/host_types.hpp"
+
+namespace boilerfn::calc {
+
+// The edition whose catalogue rows describe the functions (the current one unless chosen).
+void useLegacyEdition(bool legacy);
+
+// Unit of the function's result (of every element of a row result), "" when it has none.
+std::string resultUnit(const FunctionRecord& record);
+
+// Unit of argument `index` (0-based), "" when it has none.
+std::string argumentUnit(const FunctionRecord& record, std::size_t index);
+
+// Why `value`, returned by the function, is no ordinary number ("" when it is one): NaN where
+// the function defines no value, or the marker a function returns outside its domain.
+std::string undefinedNote(const FunctionRecord& record, double value);
+
+// The message of error `code` returned by the function for the scalar arguments `args` (NaN
+// in place of an array): the argument out of its range, or the condition that failed, with
+// the host's own text and the code.
+std::string errorMessage(const FunctionRecord& record, const std::vector<double>& args,
+                         std::int32_t code);
+
+} // namespace boilerfn::calc

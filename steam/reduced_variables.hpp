@@ -1,0 +1,48 @@
+// The reduced variables of the water and steam core: theta = T / Tc, beta = p / pc,
+// chi = v / vc, eta = h / (pc vc), sigma = s / (pc vc / Tc), the ideal-gas factor of the
+// chi-based equations, and the mode selector by which a region equation returns one of them.
+#pragma once
+
+namespace boilerfn {
+
+// Reducing constants of temperature and pressure, and the units they reduce.
+inline constexpr double kCriticalTemperature = 647.3;     // K
+inline constexpr double kCriticalPressure = 22120000.0;   // Pa
+inline constexpr double kCelsiusOffset = 273.15;          // K at 0 °C
+inline constexpr double kPascalPerMegapascal = 1000000.0; // Pa/MPa
+
+// Reduced temperature (t + 273.15) / 647.3 of a temperature t in °C.
+constexpr double reducedTemperature(double t) {
+    return (t + kCelsiusOffset) / kCriticalTemperature;
+}
+
+// Reduced pressure p / 22.12 MPa of a pressure p in MPa.
+constexpr double reducedPressure(double p) {
+    return p * kPascalPerMegapascal / kCriticalPressure;
+}
+
+// Reducing constants of volume, enthalpy and entropy: v = chi vc, h = eta pc vc,
+// s = sigma pc vc / Tc.
+inline constexpr double kCriticalVolume = 0.00317;                             // m³/kg
+inline constexpr double kEnthalpyScale = kCriticalPressure * kCriticalVolume;  // J/kg
+inline constexpr double kEntropyScale = kEnthalpyScale / kCriticalTemperature; // J/(kg·K)
+// Specific gas constant of water of the chi-based equations.
+inline constexpr double kGasConstant = 461.51; // J/(kg·K)
+// Ideal-gas factor K = R Tc / (pc vc) of the chi-based equations.
+inline constexpr double kGasFactor = kGasConstant * kCriticalTemperature / kEnthalpyScale;
+static_assert(kEnthalpyScale == 70120.40000000001 && kEntropyScale == 108.32751429012825 &&
+              kGasFactor == 4.260321147626082);
+
+// Mode selector of the region equations: the reduced property an equation returns. Any
+// other mode gives NaN.
+inline constexpr int kModeVolume = 1;   // liquidEq: chi = d zeta / d beta
+inline constexpr int kModePressure = 1; // steamEq, denseEq, hotSteamEq: beta = -d psi / d chi
+inline constexpr int kModeEntropy = 2;  // sigma
+inline constexpr int kModeEnthalpy = 3; // eta
+
+// Modes 1, 2 and 3; the equations have no result for another mode.
+constexpr bool validMode(int mode) {
+    return mode >= kModeVolume && mode <= kModeEnthalpy;
+}
+
+} // namespace boilerfn

@@ -1,0 +1,30 @@
+// The steam equation of the water and steam core: the reduced Helmholtz function of steam and
+// low-density fluid up to 550 °C,
+// psi = psi0(theta) - K theta ln chi + K theta sum of Bi chi^-i + sum over j = 1..7 of fj(theta)
+// Pj(y), y = 0.43 - 0.315457413 / chi.
+#pragma once
+
+#include "steam/reduced_variables.hpp"
+
+namespace boilerfn {
+
+// Steam and low-density fluid up to 550 °C (theta, chi > 0): mode 1 (kModePressure)
+// beta = -d psi / d chi, 2 sigma, 3 eta.
+double steamEq(double theta, double chi, int mode);
+
+// The terms of steamEq that depend on theta alone, prepared once for the evaluations along
+// one isotherm (a volume iteration, the property at its result):
+// steamPressure(steamIsotherm(theta), chi) is steamEq(theta, chi, 1) bit for bit, and
+// steamProperty(steamIsotherm(theta), chi, mode) is steamEq(theta, chi, mode).
+struct SteamIsotherm {
+    double theta;
+    double gasTheta;     // K theta
+    double f[7];         // temperature functions f1..f7
+    double df[7];        // their derivatives in theta
+    double fEnthalpy[7]; // fj - theta fj'
+};
+SteamIsotherm steamIsotherm(double theta);
+double steamPressure(const SteamIsotherm& isotherm, double chi);
+double steamProperty(const SteamIsotherm& isotherm, double chi, int mode);
+
+} // namespace boilerfn

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Builds this tree's record_bits (default preset), records both editions and compares them
+# with the records in BASELINE_DIR (made by baseline.sh): exit status 0 when no call of
+# either edition differs. COUNT and SEED as for baseline.sh.
+set -eu
+[ $# -eq 1 ] || { echo "usage: $0 BASELINE_DIR" >&2; exit 2; }
+baseline=$1
+repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cmake --preset default -S "$repo" >/dev/null
+cmake --build "$repo/build/default" -j6 --target record_bits >/dev/null
+record_bits=$repo/build/default/bin/record_bits
+status=0
+for edition in current legacy; do
+    "$record_bits" --edition $edition --out "$work/$edition.bits" \
+        ${COUNT:+--count "$COUNT"} ${SEED:+--seed "$SEED"}
+    "$record_bits" --compare "$baseline/$edition.bits" "$work/$edition.bits" || status=1
+done
+exit $status

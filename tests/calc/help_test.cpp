@@ -1,0 +1,54 @@
+// The calculator's help of every function shows its example with the value the catalogue
+// gives, evaluated through the substitute host.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/help.hpp"
+#include "calc/worksheet.hpp"
+#include "host/catalogue.hpp"
+
+namespace boilerfn::calc {
+namespace {
+
+TEST(Help, EveryExampleEvaluatesToItsValue) {
+    int examples = 0;
+    for (std::size_t i = 0; i < host::catalogueSize; ++i) {
+        const host::CatalogueRow& row = host::catalogue[i];
+        if (row.doc.example == nullptr)
+            continue;
+        ++examples;
+        Worksheet sheet;
+        const LineResult r = sheet.evaluate(row.doc.example);
+        ASSERT_EQ(r.kind, LineResult::value) << row.doc.example << ": " << r.error.message;
+        EXPECT_EQ(format(r.result, 10), row.doc.exampleValue) << row.doc.example;
+        const std::string help = helpText(row, host::Edition::current, 10, false);
+        const std::string line =
+            std::string("  example:    ") + row.doc.example + " = " + row.doc.exampleValue + "\n";
+        EXPECT_NE(help.find(line), std::string::npos) << help;
+    }
+    EXPECT_GT(examples, 0);
+}
+
+TEST(Help, LegacyHelpLeavesOutExamplesOfFuels) {
+    // The examples take fuels in fractions, as the current edition does; the legacy edition
+    // takes percent, so its help shows no example where a fuel is passed.
+    for (std::size_t i = 0; i < host::catalogueSize; ++i) {
+        const host::CatalogueRow& row = host::catalogue[i];
+        bool fuel = false;
+        for (std::uint32_t a = 0; a < row.record.argCount; ++a)
+            fuel = fuel || row.args[a].kind != host::ArgumentKind::scalar;
+        if (!host::inEdition(row, host::Edition::legacy) || row.doc.example == nullptr)
+            continue;
+        const std::string help = helpText(row, host::Edition::legacy, 10, true);
+        if (fuel)
+            EXPECT_EQ(help.find("  example:"), std::string::npos) << help;
+        else
+            EXPECT_NE(help.find("  example:"), std::string::npos) << help;
+        EXPECT_NE(help.find(host::registeredDescription(row, host::Edition::legacy)),
+                  std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace boilerfn::calc

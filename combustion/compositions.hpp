@@ -19,7 +19,7 @@ struct CountedFuel {
         v[0] = fits ? static_cast<double>(components.size()) : kUndefined;
         for (int i = 0; i < kFuelCapacity; ++i)
             v[1 + i] = fits && static_cast<std::size_t>(i) < components.size() ? components[i]
-                                                                                : kUndefined;
+                                                                               : kUndefined;
         admitted = fits && fuelKind(v) != FuelKind::undefined;
     }
 };

@@ -23,6 +23,12 @@ def show(line, value):
     return value
 
 
+def table(columns):
+    """A table over the stages, one line per stage, as the calculator prints a range."""
+    for row in zip(*columns):
+        print("  ".join(f"{v:.10g}" for v in row))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = pathlib.Path(__file__).resolve().parent
@@ -42,7 +48,14 @@ def main():
     Q_steam = show("Q_steam :=", D * (h_live - h_fw))
     show("t_ps(0.005, s_live) =", bf.t_ps(0.005, s_live))
     show("x_ps(0.005, s_live) =", bf.x_ps(0.005, s_live))
-    h_cond = show("h_ps(0.005, s_live) =", bf.h_ps(0.005, s_live))
+    show("h_ps(0.005, s_live) =", bf.h_ps(0.005, s_live))
+
+    # Live-steam expansion, stage by stage: the pressure after each stage, and the
+    # isentropic state there
+    stage = np.arange(0, 9)
+    p_k = p_live * 0.4**stage
+    table([stage, p_k])
+    table([stage, p_k, bf.t_ps(p_k, s_live), bf.h_ps(p_k, s_live), bf.x_ps(p_k, s_live)])
 
     # Drum
     p_drum = show("p_drum :=", 14.2)
@@ -100,11 +113,11 @@ def main():
     show("QwB(wood, 0.8, f) =", bf.QwB(wood, 0.8, f))
 
     # The chart: feedwater heated at 15 MPa to the drum, live steam, and its isentropic
-    # expansion to the condenser.
+    # expansion through the stages to the condenser.
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
-    expansion = np.geomspace(p_live, 0.005, 12)
+    expansion = np.append(p_k, 0.005)
     states = np.column_stack([
         np.concatenate([[15.0, p_drum, p_drum], expansion]),
         np.concatenate([[h_fw, bf.h1Sat(t_drum), bf.h2Sat(t_drum)],

@@ -2,8 +2,8 @@
 // argument.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "host/host_types.hpp"
@@ -22,8 +22,7 @@ std::int32_t callWith(void* routine, void* result, const void* const* args,
     return reinterpret_cast<Routine>(routine)(result, args[I]...);
 }
 
-template <std::size_t... N>
-constexpr auto makeCallers(std::index_sequence<N...>) {
+template <std::size_t... N> constexpr auto makeCallers(std::index_sequence<N...>) {
     using Caller = std::int32_t (*)(void*, void*, const void* const*);
     return std::array<Caller, sizeof...(N)>{
         [](void* routine, void* result, const void* const* args) {
@@ -36,6 +35,20 @@ inline std::int32_t callAdapter(const FunctionRecord& record, void* result,
                                 const void* const* args) {
     static constexpr auto callers = makeCallers(std::make_index_sequence<kMaxArguments + 1>());
     return callers[record.argCount](record.routine, result, args);
+}
+
+template <std::size_t... I>
+std::int32_t callOnRecords(void* routine, void* result, const ComplexScalar* records,
+                           std::index_sequence<I...>) {
+    using Routine = std::int32_t (*)(void*, ArgumentRecord<I>...);
+    return reinterpret_cast<Routine>(routine)(result, &records[I]...);
+}
+
+// Calls the adapter of a row of N scalar arguments with these records.
+template <std::size_t N>
+std::int32_t callOnScalars(const FunctionRecord& record, void* result,
+                           const ComplexScalar* records) {
+    return callOnRecords(record.routine, result, records, std::make_index_sequence<N>());
 }
 
 } // namespace boilerfn::python

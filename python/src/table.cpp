@@ -138,8 +138,7 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
     if (meaning.empty())
         kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
     doc += ", shape (..., n)\n    " + (meaning.empty() ? "" : meaning + ", ") + kind +
-           " of n = " + joined(lengths, " or ") +
-           " components in " + unit +
+           " of n = " + joined(lengths, " or ") + " components in " + unit +
            " along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's "
            "column, gives NaN as in the host, another n is a ValueError.";
     return doc;
@@ -185,9 +184,10 @@ std::string docstring(const CatalogueRow& row) {
     doc += unit.empty() ? ".\n" : ", " + unit + ".\n";
     if (d.outsideDomain != nullptr && *d.outsideDomain != '\0')
         doc += "    Outside its domain: " + std::string(d.outsideDomain) + ".\n";
-    doc += "\nNotes\n-----\nAs registered with the calculation host: " +
-           std::string(row.record.name) + "(" + row.record.parameters + "), \"" +
-           host::registeredDescription(row, host::builtEdition) + "\".\n";
+    doc +=
+        "\nNotes\n-----\nAs registered with the calculation host: " + std::string(row.record.name) +
+        "(" + row.record.parameters + "), \"" +
+        host::registeredDescription(row, host::builtEdition) + "\".\n";
     if (d.example != nullptr && host::builtEdition == host::Edition::current)
         doc += "\nExamples\n--------\n>>> boilerfn." + std::string(d.example) + "  # " +
                text(d.exampleValue) + "\n";
@@ -241,8 +241,7 @@ PyObject* catalogueTable() {
             "result_columns", row.resultColumns, "outside_domain", text(d.outsideDomain),
             "description", host::registeredDescription(row, host::builtEdition),
             "registered_parameters", row.record.parameters, "example", text(d.example),
-            "example_value", text(d.exampleValue),
-            "composition_index", compositionIndex);
+            "example_value", text(d.exampleValue), "composition_index", compositionIndex);
         PyList_Append(list, entry);
         Py_DECREF(entry);
     }

@@ -20,6 +20,7 @@
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
 
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -54,8 +55,8 @@ struct UFuncSpec {
     std::vector<char> types;
     std::string signature;
     std::string doc;
-    PyUFuncGenericFunction functions[1];
-    void* data[1];
+    PyUFuncGenericFunction functions[2]; // float64 arguments, complex128 arguments
+    void* data[2];
 };
 
 std::deque<UFuncSpec> specs; // stable addresses
@@ -102,10 +103,8 @@ std::int32_t evaluate(const UFuncSpec& spec, const double* scalars, const double
     double* resultColumns[kMaxComposition];
     for (int c = 0; c < spec.resultColumns; ++c)
         resultColumns[c] = reinterpret_cast<double*>(reinterpret_cast<char*>(out) + c * outStride);
-    ComplexArray result{0, static_cast<std::uint32_t>(spec.resultColumns), resultColumns,
-                        nullptr};
-    const std::int32_t status =
-        callAdapter(spec.row->record, &result, records);
+    ComplexArray result{0, static_cast<std::uint32_t>(spec.resultColumns), resultColumns, nullptr};
+    const std::int32_t status = callAdapter(spec.row->record, &result, records);
     if (status != 0)
         for (int c = 0; c < spec.resultColumns; ++c)
             *resultColumns[c] = kNaN;
@@ -162,8 +161,19 @@ bool admittedLength(const UFuncSpec& spec, npy_intp length) {
                             : length == spec.rowLength;
 }
 
-// Inner loop of every ufunc. Operands: the arguments in catalogue order, then the result.
-// Called with the GIL held (the loop asks for the Python API); computes without it.
+// Reports the first offence of a call, once per call, and clears the floating-point flags
+// the report's Python code may raise.
+void finish(const UFuncSpec& spec, ErrState& state, const Offence& offence) {
+    if (!offence.found)
+        return;
+    state.reported = true;
+    report(spec, offence);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// Inner loop of the functions of a composition or with a row result. Operands: the arguments in
+// catalogue order, then the result. Called with the GIL held (the loop asks for the Python API);
+// computes without it.
 void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
     const UFuncSpec& spec = *static_cast<const UFuncSpec*>(data);
     const npy_intp n = dimensions[0];
@@ -174,9 +184,10 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
         fuelLength = dimensions[1];
         fuelStride = steps[core++];
         if (!admittedLength(spec, fuelLength)) {
-            PyErr_Format(PyExc_ValueError, "%s: %s",
-                         spec.row->record.name, compositionShapeMessage(*spec.row, spec.fuelArgument,
-                                                              static_cast<int>(fuelLength)).c_str());
+            PyErr_Format(
+                PyExc_ValueError, "%s: %s", spec.row->record.name,
+                compositionShapeMessage(*spec.row, spec.fuelArgument, static_cast<int>(fuelLength))
+                    .c_str());
             return;
         }
     }
@@ -200,8 +211,8 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
                 scalars[s++] = *reinterpret_cast<const double*>(at);
         }
         auto* out = reinterpret_cast<double*>(args[spec.argCount] + i * steps[spec.argCount]);
-        const std::int32_t status = evaluate(spec, scalars, fuel, fuelStride,
-                                             static_cast<int>(fuelLength), out, outStride);
+        const std::int32_t status =
+            evaluate(spec, scalars, fuel, fuelStride, static_cast<int>(fuelLength), out, outStride);
         if (offence.found || state.reported)
             continue;
         if ((status != 0 && watchRange) ||
@@ -219,21 +230,86 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
     // library's own business: its undefined values are reported above, not by NumPy.
     std::feclearexcept(FE_ALL_EXCEPT);
     Py_END_ALLOW_THREADS;
-
-    if (offence.found) {
-        state.reported = true;
-        report(spec, offence);
-        std::feclearexcept(FE_ALL_EXCEPT); // nor those of the report's Python code
-    }
+    finish(spec, state, offence);
 }
 
-// Loop selector of every ufunc of this module: its one float64 loop, marked as needing the
-// Python API so that NumPy looks for an error the loop raised. Called once per ufunc call,
-// it starts the call's report afresh.
-int selectLoop(PyUFuncObject* ufunc, PyArray_Descr**, PyUFuncGenericFunction* loopOut,
+// The loop of a function of N scalars with a scalar result, the common case: the same calls
+// as `loop` with the records set up once and the adapter's type known.
+template <std::size_t N>
+void scalarLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+    const UFuncSpec& spec = *static_cast<const UFuncSpec*>(data);
+    const npy_intp n = dimensions[0];
+    ErrState& state = *errState();
+    const bool watchUndefined = state.undefinedMode != kIgnore;
+    const bool watchRange = state.rangeMode != kIgnore;
+    Offence offence;
+    ComplexScalar records[N];
+
+    Py_BEGIN_ALLOW_THREADS;
+    for (npy_intp i = 0; i < n; ++i) {
+        for (std::size_t k = 0; k < N; ++k)
+            records[k] = {*reinterpret_cast<const double*>(args[k] + i * steps[k]), 0.0};
+        ComplexScalar result{kNaN, 0.0};
+        const std::int32_t status = callOnScalars<N>(spec.row->record, &result, records);
+        auto* out = reinterpret_cast<double*>(args[N] + i * steps[N]);
+        *out = status == 0 ? result.re : kNaN;
+        if ((status != 0 && watchRange) || (status == 0 && watchUndefined && std::isnan(*out)))
+            [[unlikely]] {
+            if (!offence.found && !state.reported) {
+                offence.found = true;
+                offence.code = status;
+                for (const ComplexScalar& r : records)
+                    offence.scalars.push_back(r.re);
+            }
+        }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    Py_END_ALLOW_THREADS;
+    finish(spec, state, offence);
+}
+
+template <std::size_t... N>
+constexpr std::array<PyUFuncGenericFunction, sizeof...(N)>
+makeScalarLoops(std::index_sequence<N...>) {
+    return {(N == 0 ? nullptr : &scalarLoop<N>)...};
+}
+constexpr auto scalarLoops = makeScalarLoops(std::make_index_sequence<kMaxArguments + 1>());
+
+// Loop of complex arguments: the host reads the real part of a complex argument, and a
+// complex128 holds its real part first, so the float64 loop runs on the same operands once
+// no imaginary part is found; a non-zero one is a TypeError.
+void complexLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+    const UFuncSpec& spec = *static_cast<const UFuncSpec*>(data);
+    const npy_intp coreLength = spec.fuelArgument >= 0 ? dimensions[1] : 1;
+    const npy_intp coreStride = spec.fuelArgument >= 0 ? steps[spec.argCount + 1] : 0;
+    for (int a = 0; a < spec.argCount; ++a) {
+        const npy_intp length = a == spec.fuelArgument ? coreLength : 1;
+        for (npy_intp i = 0; i < dimensions[0]; ++i)
+            for (npy_intp k = 0; k < length; ++k) {
+                const auto* z =
+                    reinterpret_cast<const double*>(args[a] + i * steps[a] + k * coreStride);
+                if (z[1] != 0.0) {
+                    PyObject* value = PyComplex_FromDoubles(z[0], z[1]);
+                    PyErr_Format(PyExc_TypeError,
+                                 "%s: argument %s = %R has a non-zero imaginary part; the "
+                                 "function takes real numbers",
+                                 spec.row->record.name, spec.row->args[a].name, value);
+                    Py_XDECREF(value);
+                    return;
+                }
+            }
+    }
+    spec.functions[0](args, dimensions, steps, data);
+}
+
+// Loop selector of every ufunc of this module: its float64 or complex128 loop, marked as
+// needing the Python API so that NumPy looks for an error the loop raised. Called once per
+// ufunc call, it starts the call's report afresh.
+int selectLoop(PyUFuncObject* ufunc, PyArray_Descr** dtypes, PyUFuncGenericFunction* loopOut,
                void** dataOut, int* needsApi) {
-    *loopOut = ufunc->functions[0];
-    *dataOut = ufunc->data[0];
+    const int which = dtypes[0]->type_num == NPY_CDOUBLE ? 1 : 0;
+    *loopOut = ufunc->functions[which];
+    *dataOut = ufunc->data[which];
     *needsApi = 1;
     errState()->reported = false;
     return 0;
@@ -251,10 +327,12 @@ PyObject* makeUFunc(const CatalogueRow& row) {
             spec.countedFuel = isCountedFuel(row, i);
         }
     spec.resultColumns = resultColumns(row);
-    spec.rowLength = spec.fuelArgument >= 0 && !spec.countedFuel
-                         ? plainFuelLength(row, spec.fuelArgument)
-                         : 0;
-    spec.types.assign(spec.argCount + 1, NPY_DOUBLE);
+    spec.rowLength =
+        spec.fuelArgument >= 0 && !spec.countedFuel ? plainFuelLength(row, spec.fuelArgument) : 0;
+    spec.types.assign(spec.argCount, NPY_DOUBLE);
+    spec.types.push_back(NPY_DOUBLE);
+    spec.types.insert(spec.types.end(), spec.argCount, NPY_CDOUBLE);
+    spec.types.push_back(NPY_DOUBLE);
     if (spec.fuelArgument >= 0 || spec.resultColumns > 0) {
         for (int i = 0; i < spec.argCount; ++i)
             spec.signature += std::string(i ? "," : "") + (i == spec.fuelArgument ? "(n)" : "()");
@@ -264,10 +342,13 @@ PyObject* makeUFunc(const CatalogueRow& row) {
         spec.signature += ")";
     }
     spec.doc = docstring(row);
-    spec.functions[0] = &loop;
-    spec.data[0] = &spec;
+    spec.functions[0] = spec.fuelArgument < 0 && spec.resultColumns == 0
+                            ? scalarLoops[static_cast<std::size_t>(spec.argCount)]
+                            : &loop;
+    spec.functions[1] = &complexLoop;
+    spec.data[0] = spec.data[1] = &spec;
     PyObject* ufunc = PyUFunc_FromFuncAndDataAndSignature(
-        spec.functions, spec.data, spec.types.data(), 1, spec.argCount, 1, PyUFunc_None,
+        spec.functions, spec.data, spec.types.data(), 2, spec.argCount, 1, PyUFunc_None,
         row.record.name, spec.doc.c_str(), 0,
         spec.signature.empty() ? nullptr : spec.signature.c_str());
     if (ufunc != nullptr)
@@ -296,9 +377,9 @@ PyObject* table(PyObject*, PyObject*) {
 
 PyMethodDef methods[] = {
     {"_set_modes", setModes, METH_VARARGS,
-     "Sets the calling thread's (range, undefined) modes, -1 keeping one; returns the old."},
-    {"_table", table, METH_NOARGS, "The catalogue rows of this edition as dictionaries."},
-    {nullptr, nullptr, 0, nullptr},
+     "Sets the calling thread's (range, undefined) modes, -1 keeping one; returns the old."     },
+    {    "_table",    table,  METH_NOARGS, "The catalogue rows of this edition as dictionaries."},
+    {     nullptr,  nullptr,            0,                                               nullptr},
 };
 
 #define BOILERFN_STRINGIFY_(x) #x
@@ -328,12 +409,11 @@ ErrState* localErrState() {
 bool bindErrState(PyObject* module) {
     if (std::strcmp(BOILERFN_STRINGIFY(BOILERFN_MODULE), "_core") == 0) {
         errState = &localErrState;
-        PyObject* capsule =
-            PyCapsule_New(reinterpret_cast<void*>(&localErrState), "boilerfn._core._errstate", nullptr);
+        PyObject* capsule = PyCapsule_New(reinterpret_cast<void*>(&localErrState),
+                                          "boilerfn._core._errstate", nullptr);
         return capsule != nullptr && PyModule_AddObject(module, "_errstate", capsule) == 0;
     }
-    errState = reinterpret_cast<ErrState* (*)()>(
-        PyCapsule_Import("boilerfn._core._errstate", 0));
+    errState = reinterpret_cast<ErrState* (*)()>(PyCapsule_Import("boilerfn._core._errstate", 0));
     return errState != nullptr;
 }
 

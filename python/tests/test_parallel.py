@@ -64,3 +64,30 @@ def test_threads_give_the_serial_bits():
         parts = list(pool.map(part, range(len(chunks))))
     for k in range(3):
         assert np.array_equal(bits(np.concatenate([q[k] for q in parts])), bits(serial[k]))
+
+
+def test_the_loops_release_the_gil():
+    # A thread that counts while the main thread is inside one long ufunc call: it counts
+    # only if the loop let go of the GIL.
+    import threading
+    p = np.full(300_000, 10.0)
+    h = np.full(300_000, 3000.0)
+    counting, started, count = threading.Event(), threading.Event(), [0]
+
+    def count_up():
+        started.set()
+        while not counting.is_set():
+            pass
+        while counting.is_set():
+            count[0] += 1
+
+    worker = threading.Thread(target=count_up)
+    worker.start()
+    started.wait()
+    counting.set()
+    before = count[0]
+    boilerfn.t_ph(p, h)
+    during = count[0] - before
+    counting.clear()
+    worker.join()
+    assert during > 1000

@@ -33,9 +33,10 @@ TEST(CompositionSpans, FuelVectorsGiveThePointerFormsBits) {
         EXPECT_TRUE(sameBits(theoreticalAir(s), theoreticalAir(v.data())));
         EXPECT_TRUE(sameBits(fluegasVolume(1.2, s), fluegasVolume(1.2, v.data())));
         EXPECT_TRUE(sameBits(fluegasSO2Fraction(1.2, s), fluegasSO2Fraction(1.2, v.data())));
-        EXPECT_TRUE(sameBits(fluegasAshConcentration(1.2, s),
-                             fluegasAshConcentration(1.2, v.data())));
-        EXPECT_TRUE(sameBits(fluegasEnthalpy(1000.0, 1.2, s), fluegasEnthalpy(1000.0, 1.2, v.data())));
+        EXPECT_TRUE(
+            sameBits(fluegasAshConcentration(1.2, s), fluegasAshConcentration(1.2, v.data())));
+        EXPECT_TRUE(
+            sameBits(fluegasEnthalpy(1000.0, 1.2, s), fluegasEnthalpy(1000.0, 1.2, v.data())));
         EXPECT_TRUE(sameBits(gasEmissivity(1000.0, 1.2, 2.0, s),
                              gasEmissivity(1000.0, 1.2, 2.0, v.data())));
         EXPECT_TRUE(sameBits(adiabaticTemperature(1.2, 20000.0, s),

@@ -10,8 +10,7 @@
 namespace boilerfn {
 namespace {
 
-// Dryness returned where there is no saturation state, at and above kNoSaturationPressure.
-constexpr double kNoDryness = -999.0;
+// At and above this pressure there is no saturation state and the dryness is kNoDryness.
 constexpr double kNoSaturationPressure = 22.12; // MPa
 
 double celsiusOf(double theta) {

@@ -10,8 +10,7 @@
 namespace boilerfn {
 namespace {
 
-// Dryness returned where there is no saturation state, at and above kNoSaturationPressure.
-constexpr double kNoDryness = -999.0;
+// At and above this pressure there is no saturation state and the dryness is kNoDryness.
 constexpr double kNoSaturationPressure = 22.12; // MPa
 
 double celsiusOf(double theta) {
@@ -57,9 +56,13 @@ double reducedOf(double q, const InverseSide& side) {
     return q < 0.0 ? kUndefined : q / side.scale;
 }
 
+double temperatureOn(Isobar& isobar, double q, const InverseSide& side) {
+    return celsiusOf(side.solve(isobar, reducedOf(q, side)));
+}
+
 double temperatureFrom(double p, double q, const InverseSide& side) {
     Isobar isobar(reducedPressure(p));
-    return celsiusOf(side.solve(isobar, reducedOf(q, side)));
+    return temperatureOn(isobar, q, side);
 }
 
 // Property (mode, scale) of the state (p, q) given by the other property q of `side`. The
@@ -153,6 +156,9 @@ double drynessPS(double p, double s) {
 
 double temperaturePH(double p, double h) {
     return temperatureFrom(p, h, kFromEnthalpy);
+}
+double temperaturePHOn(Isobar& isobar, double h) {
+    return temperatureOn(isobar, h, kFromEnthalpy);
 }
 double entropyPH(double p, double h) {
     return propertyFrom(p, h, kFromEnthalpy, kModeEntropy, kEntropyScale);

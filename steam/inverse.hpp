@@ -16,6 +16,10 @@ double saturationIsothermTheta(double p);
 // saturationIsothermTheta(p), which keep them for the caller.
 double saturatedDrynessPH(double p, double h, Isotherms& saturated);
 
+// temperaturePH(p, h) on the isobar of p's reduced pressure, which keeps the volumes of the
+// solver's trial states for the caller.
+double temperaturePHOn(Isobar& isobar, double h);
+
 // pressureTV(t, v) on the isotherms of t's reduced temperature.
 double pressureOn(Isotherms& isotherms, double v);
 

@@ -1,6 +1,8 @@
 #include "steam/regions.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "numeric/numeric.hpp"
 #include "steam/region_equations.hpp"
@@ -41,8 +43,15 @@ constexpr double kIsochoreBracket = 0.01;
 // Smallest volume of the falling branch of the hot-steam isotherms: their pressure peaks at
 // chi = 0.56 to 0.59 (above 129 MPa) and falls on both sides.
 constexpr double kHotBranchLowest = 0.6;
+// Where the secant on a hot-steam isotherm is lost. Of 2.6 million runs that it ends on the
+// branch (every region-4 state of the user functions' range, and the trial states of the
+// inverse solvers), none went more than 1 step without a new smallest residual while its
+// residuals had one sign, nor more than 11 steps at all, and none took more than 18 steps;
+// a lost run creeps on one side of the root until its cap.
+constexpr SecantStall kHotSecantStall{6, 24};
 // Steps of the search for the physical root when the literal iteration misses it.
 constexpr double kRootSearchStep = 1.01;
+constexpr int kRootSearchStride = 8; // steps probed ahead at most
 constexpr double kRootBracketWidth = 1e-12; // relative
 
 // Relative tolerances of the iterations.
@@ -137,6 +146,14 @@ struct VolumeStart {
     double fb;
     double width;
 };
+
+// Whether two intervals are the same to the bit, residuals included (NaN ones too).
+bool sameInterval(const VolumeStart& x, const VolumeStart& y) {
+    auto same = [](double u, double v) {
+        return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v);
+    };
+    return same(x.a, y.a) && same(x.fa, y.fa) && same(x.b, y.b) && same(x.fb, y.fb);
+}
 
 template <class Residual>
 VolumeStart volumeStart(double theta, Isobar& isobar, std::int32_t code, const Residual& f) {
@@ -236,10 +253,22 @@ bool onBranch(const SecantEnd& end, const VolumeBranch& branch) {
 // root (after moving back where the start lies on the wrong side) until the residual
 // changes sign, then a safeguarded root within that step. NaN when the branch has no root
 // before its limit.
+//
+// The steps are x, x * towards, (x * towards) * towards, ... as the plain stepping forms
+// them. The residual is probed a stride of up to kRootSearchStride of them ahead, the stride
+// doubling from one while its sign holds; where it has changed, the first step with the
+// changed sign is found by halving the stride. Along the branch the residual changes sign
+// once between the start and the root, so that is the step the plain stepping stops at.
 template <class Residual> double branchRoot(const Residual& f, const VolumeBranch& branch) {
     // Liquid side: positive residual below the root; vapour side: negative above it.
     const double towards = branch.liquid ? kRootSearchStep : 1.0 / kRootSearchStep;
     const double sign = branch.liquid ? 1.0 : -1.0;
+    auto beyondLimit = [&](double x) { return branch.liquid ? x > branch.limit : x < branch.limit; };
+    auto stepsFrom = [towards](double x, int n) {
+        for (int i = 0; i < n; ++i)
+            x *= towards;
+        return x;
+    };
     double x = branch.start;
     double fx = f(x);
     int step = 0;
@@ -247,15 +276,47 @@ template <class Residual> double branchRoot(const Residual& f, const VolumeBranc
         x /= towards;
         fx = f(x);
     }
-    for (; step < kIterationCap; ++step) {
-        if (branch.liquid ? x > branch.limit : x < branch.limit)
+    int stride = 1;
+    while (step < kIterationCap) {
+        if (beyondLimit(x))
             return kUndefined;
-        const double next = x * towards;
-        const double fNext = f(next);
-        if (!(sign * fNext > 0.0))
-            return bracketedRoot(f, x, fx, next, fNext, kRootBracketWidth * x);
-        x = next;
-        fx = fNext;
+        // The probe: `stride` steps ahead, or the first step beyond the limit before that,
+        // from which the plain stepping would go no further.
+        int n = minValue(stride, kIterationCap - step);
+        double probe = x;
+        for (int i = 1; i <= n; ++i) {
+            probe *= towards;
+            if (beyondLimit(probe) && i < n) {
+                n = i;
+                break;
+            }
+        }
+        const double fProbe = f(probe);
+        if (sign * fProbe > 0.0) {
+            x = probe;
+            fx = fProbe;
+            step += n;
+            stride = minValue(2 * stride, kRootSearchStride);
+            continue;
+        }
+        // The sign has changed within the n steps: the first step that has it.
+        int good = 0;
+        double fGood = fx;
+        int bad = n;
+        double fBad = fProbe;
+        while (bad - good > 1) {
+            const int middle = (good + bad) / 2;
+            const double fMiddle = f(stepsFrom(x, middle));
+            if (sign * fMiddle > 0.0) {
+                good = middle;
+                fGood = fMiddle;
+            } else {
+                bad = middle;
+                fBad = fMiddle;
+            }
+        }
+        const double low = stepsFrom(x, good);
+        return bracketedRoot(f, low, fGood, stepsFrom(low, 1), fBad, kRootBracketWidth * low);
     }
     return kUndefined;
 }
@@ -269,6 +330,7 @@ double solveVolume(double theta, Isobar& isobar, std::int32_t code, const Residu
     if (s.width > 0.0) {
         int step = 0;
         do {
+            const VolumeStart before = s;
             const double m = (s.a + s.b) * 0.5;
             const double fm = f(m);
             if (s.fa * fm < 0.0) {
@@ -278,9 +340,15 @@ double solveVolume(double theta, Isobar& isobar, std::int32_t code, const Residu
                 s.a = m;
                 s.fa = fm;
             }
+            // A step that leaves the interval as it was (an infinite end is its own midpoint)
+            // leaves every further one so too: the loop would only repeat it to its cap.
+            if (sameInterval(before, s))
+                break;
         } while (absValue((s.b - s.a) / s.a) > s.width && ++step < kIterationCap);
     }
-    const SecantEnd end = secantEnd(f, s.a, s.fa, s.b, s.fb, kVolumeTolerance, Tolerance::relative);
+    const SecantStall stall = code == kRegion4 ? kHotSecantStall : SecantStall{};
+    const SecantEnd end =
+        secantEnd(f, s.a, s.fa, s.b, s.fb, kVolumeTolerance, Tolerance::relative, 0.0, stall);
     const VolumeBranch branch = volumeBranch(theta, isobar, code);
     if (onBranch(end, branch))
         return end.x;

@@ -129,7 +129,7 @@ bool isUndefined(const UFuncPlan& plan, const double* out, npy_intp outStride) {
 }
 
 // Hands an offence to boilerfn._errors.report; false when that raised.
-bool report(const UFuncPlan& plan, const Offence& offence) {
+bool reportOffence(const UFuncPlan& plan, const Offence& offence) {
     PyObject* errors = PyImport_ImportModule("boilerfn._errors");
     if (errors == nullptr)
         return false;
@@ -161,15 +161,33 @@ bool admittedLength(const UFuncPlan& plan, npy_intp length) {
                             : length == plan.rowLength;
 }
 
-// Reports the first offence of a call, once per call, and clears the floating-point flags
-// the report's Python code may raise.
-void finish(const UFuncPlan& plan, ErrState& state, const Offence& offence) {
-    if (!offence.found)
-        return;
-    state.reported = true;
-    report(plan, offence);
-    std::feclearexcept(FE_ALL_EXCEPT);
-}
+// The report of one run of an inner loop: what the calling thread's errstate watches and the
+// first element of the call that needs reporting.
+struct CallReport {
+    ErrState& state = *errState();
+    const bool watchRange = state.rangeMode != kIgnore;
+    const bool watchUndefined = state.undefinedMode != kIgnore;
+    Offence offence;
+
+    // Whether an element of this status needs reporting: an adapter's code, or with status 0
+    // a value of no definition (`undefined` is asked only then).
+    template <class Undefined> bool concerns(std::int32_t status, Undefined undefined) const {
+        return (status != 0 && watchRange) || (status == 0 && watchUndefined && undefined());
+    }
+    // Whether the call's first offence is still to be found (NumPy may run a loop several
+    // times in one call).
+    bool open() const { return !offence.found && !state.reported; }
+
+    // Reports the offence found, once per call, and clears the floating-point flags the
+    // report's Python code may raise.
+    void finish(const UFuncPlan& plan) {
+        if (!offence.found)
+            return;
+        state.reported = true;
+        reportOffence(plan, offence);
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
+};
 
 // Inner loop of the functions of a composition or with a row result. Operands: the arguments in
 // catalogue order, then the result. Called with the GIL held (the loop asks for the Python API);
@@ -194,10 +212,7 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
     if (plan.resultColumns > 0)
         outStride = steps[core++];
 
-    ErrState& state = *errState();
-    const bool watchUndefined = state.undefinedMode != kIgnore;
-    const bool watchRange = state.rangeMode != kIgnore;
-    Offence offence;
+    CallReport report;
     double scalars[kMaxArguments];
 
     Py_BEGIN_ALLOW_THREADS;
@@ -213,10 +228,9 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
         auto* out = reinterpret_cast<double*>(args[plan.argCount] + i * steps[plan.argCount]);
         const std::int32_t status =
             evaluate(plan, scalars, fuel, fuelStride, static_cast<int>(fuelLength), out, outStride);
-        if (offence.found || state.reported)
-            continue;
-        if ((status != 0 && watchRange) ||
-            (status == 0 && watchUndefined && isUndefined(plan, out, outStride))) {
+        if (report.open() &&
+            report.concerns(status, [&] { return isUndefined(plan, out, outStride); })) {
+            Offence& offence = report.offence;
             offence.found = true;
             offence.code = status;
             const int scalarCount = plan.argCount - (plan.fuelArgument >= 0 ? 1 : 0);
@@ -230,7 +244,7 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
     // library's own business: its undefined values are reported above, not by NumPy.
     std::feclearexcept(FE_ALL_EXCEPT);
     Py_END_ALLOW_THREADS;
-    finish(plan, state, offence);
+    report.finish(plan);
 }
 
 // The loop of a function of N scalars with a scalar result, the common case: the same calls
@@ -239,10 +253,7 @@ template <std::size_t N>
 void scalarLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
     const UFuncPlan& plan = *static_cast<const UFuncPlan*>(data);
     const npy_intp n = dimensions[0];
-    ErrState& state = *errState();
-    const bool watchUndefined = state.undefinedMode != kIgnore;
-    const bool watchRange = state.rangeMode != kIgnore;
-    Offence offence;
+    CallReport report;
     ComplexScalar records[N];
 
     Py_BEGIN_ALLOW_THREADS;
@@ -253,19 +264,18 @@ void scalarLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, 
         const std::int32_t status = callOnScalars<N>(plan.row->record, &result, records);
         auto* out = reinterpret_cast<double*>(args[N] + i * steps[N]);
         *out = status == 0 ? result.re : kNaN;
-        if ((status != 0 && watchRange) || (status == 0 && watchUndefined && std::isnan(*out)))
-            [[unlikely]] {
-            if (!offence.found && !state.reported) {
-                offence.found = true;
-                offence.code = status;
+        if (report.concerns(status, [&] { return std::isnan(*out); })) [[unlikely]] {
+            if (report.open()) {
+                report.offence.found = true;
+                report.offence.code = status;
                 for (const ComplexScalar& r : records)
-                    offence.scalars.push_back(r.re);
+                    report.offence.scalars.push_back(r.re);
             }
         }
     }
     std::feclearexcept(FE_ALL_EXCEPT);
     Py_END_ALLOW_THREADS;
-    finish(plan, state, offence);
+    report.finish(plan);
 }
 
 template <std::size_t... N>

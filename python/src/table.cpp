@@ -96,15 +96,6 @@ std::string number(double x) {
     return buffer;
 }
 
-// Unit of an argument: the edition's unit of fuel components for a fuel vector.
-const char* argumentUnit(const ArgumentInfo& arg) {
-    if (arg.kind == ArgumentKind::countedFuel)
-        return host::fuelUnit(host::builtEdition);
-    if (arg.kind == ArgumentKind::plainFuel && (arg.unit == nullptr || *arg.unit == '\0'))
-        return host::fuelUnit(host::Edition::current); // rows take fractions in both editions
-    return text(arg.unit);
-}
-
 const char* kindName(ArgumentKind kind) {
     switch (kind) {
     case ArgumentKind::countedFuel:
@@ -122,7 +113,7 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
     std::string meaning = text(arg.meaning);
     if (!meaning.empty())
         meaning[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(meaning[0])));
-    const std::string unit = argumentUnit(arg);
+    const std::string unit = host::argumentUnit(arg, host::builtEdition);
     if (arg.kind == ArgumentKind::scalar) {
         doc += "\n    " + (meaning.empty() ? std::string("Argument") : meaning) +
                (unit.empty() ? "" : ", " + unit) + ".";
@@ -211,8 +202,8 @@ PyObject* argumentEntry(const CatalogueRow& row, int index) {
     for (std::size_t k = 0; k < admitted.size(); ++k)
         PyTuple_SET_ITEM(lengths, k, PyLong_FromLong(admitted[k]));
     return Py_BuildValue("{s:s,s:s,s:s,s:s,s:N,s:i,s:N}", "name", text(arg.name), "kind",
-                         kindName(arg.kind), "unit", argumentUnit(arg), "meaning",
-                         text(arg.meaning), "range", range, "code",
+                         kindName(arg.kind), "unit", host::argumentUnit(arg, host::builtEdition),
+                         "meaning", text(arg.meaning), "range", range, "code",
                          static_cast<int>(arg.range.code), "lengths", lengths);
 }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "combustion/fuel_model.hpp"
+#include "combustion/compositions.hpp"
 #include "host/binding.hpp"
 #include "host/errors.hpp"
 #include "python/src/call.hpp"
@@ -20,17 +20,10 @@ const char* editionName() {
     return host::builtEdition == host::Edition::current ? "current" : "legacy";
 }
 
-bool isCountedFuel(const CatalogueRow& row, int index) {
-    return row.args[index].kind == ArgumentKind::countedFuel;
-}
-
 bool countedFuelAdmits(int length) {
-    double fuel[kMaxComposition + 1] = {static_cast<double>(length)};
-    return length <= kFuelCapacity && fuelKind(fuel) != FuelKind::undefined;
-}
-
-int resultColumns(const CatalogueRow& row) {
-    return row.resultColumns;
+    const double components[kMaxComposition] = {};
+    return CountedFuel(std::span<const double>(components, static_cast<std::size_t>(length)))
+        .admitted;
 }
 
 namespace {
@@ -74,8 +67,8 @@ bool hasValue(const CatalogueRow& row, int length, int nanAt) {
 
 // The lengths a composition argument admits.
 std::vector<int> admittedLengths(const CatalogueRow& row, int index) {
-    if (!isCountedFuel(row, index))
-        return {plainFuelLength(row, index)};
+    if (row.args[index].kind != ArgumentKind::countedFuel)
+        return {plainFuelLength(row)};
     std::vector<int> lengths;
     for (int n = 1; n <= kMaxComposition; ++n)
         if (countedFuelAdmits(n))
@@ -137,7 +130,7 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
 
 } // namespace
 
-int plainFuelLength(const CatalogueRow& row, int) {
+int plainFuelLength(const CatalogueRow& row) {
     // A routine of a composition row has no value when one of the positions it reads is NaN:
     // the length is one past the last position that a NaN spoils.
     for (int length = kMaxComposition; length >= 1; --length)

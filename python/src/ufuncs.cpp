@@ -30,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "combustion/fuel_model.hpp"
 #include "host/binding.hpp"
 #include "host/catalogue.hpp"
 #include "python/src/call.hpp"
@@ -334,11 +333,10 @@ PyObject* makeUFunc(const CatalogueRow& row) {
     for (int i = 0; i < plan.argCount; ++i)
         if (row.record.argTypes[i] == kArrayType) {
             plan.fuelArgument = i;
-            plan.countedFuel = isCountedFuel(row, i);
+            plan.countedFuel = row.args[i].kind == host::ArgumentKind::countedFuel;
         }
-    plan.resultColumns = resultColumns(row);
-    plan.rowLength =
-        plan.fuelArgument >= 0 && !plan.countedFuel ? plainFuelLength(row, plan.fuelArgument) : 0;
+    plan.resultColumns = row.resultColumns;
+    plan.rowLength = plan.fuelArgument >= 0 && !plan.countedFuel ? plainFuelLength(row) : 0;
     plan.types.assign(plan.argCount, NPY_DOUBLE);
     plan.types.push_back(NPY_DOUBLE);
     plan.types.insert(plan.types.end(), plan.argCount, NPY_CDOUBLE);

@@ -1,27 +1,22 @@
-// The calculator's help of every function shows its example with the value the catalogue
-// gives, evaluated through the substitute host.
+// The calculator's help of every function: its example with the value the catalogue gives (the
+// catalogue's tests evaluate every example), the legacy edition's registered texts.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "calc/help.hpp"
-#include "calc/worksheet.hpp"
 #include "host/catalogue.hpp"
 
 namespace boilerfn::calc {
 namespace {
 
-TEST(Help, EveryExampleEvaluatesToItsValue) {
+TEST(Help, EveryExampleIsShownWithItsValue) {
     int examples = 0;
     for (std::size_t i = 0; i < host::catalogueSize; ++i) {
         const host::CatalogueRow& row = host::catalogue[i];
         if (row.doc.example == nullptr)
             continue;
         ++examples;
-        Worksheet sheet;
-        const LineResult r = sheet.evaluate(row.doc.example);
-        ASSERT_EQ(r.kind, LineResult::value) << row.doc.example << ": " << r.error.message;
-        EXPECT_EQ(format(r.result, 10), row.doc.exampleValue) << row.doc.example;
         const std::string help = helpText(row, host::Edition::current, 10, false);
         const std::string line =
             std::string("  example:    ") + row.doc.example + " = " + row.doc.exampleValue + "\n";

@@ -25,10 +25,6 @@ std::array<double, n> rowOnRow(std::span<const double> row, std::size_t columns,
     return out;
 }
 
-constexpr std::size_t kCoal = kCoalColumns;
-constexpr std::size_t kGas = kFuelGasColumns;
-constexpr std::size_t kBiomass = kBiomassColumns;
-
 } // namespace
 
 double theoreticalAir(std::span<const double> fuel) {
@@ -78,68 +74,71 @@ double fluegasEnthalpy(double tg, double f, std::span<const double> fuel) {
 }
 
 double coalAirDemand(std::span<const double> coal) {
-    return onRow(coal, kCoal, [](const double* row) { return coalAirDemand(row); });
+    return onRow(coal, kCoalColumns, [](const double* row) { return coalAirDemand(row); });
 }
 std::array<double, kFluegasColumns> coalFluegas(std::span<const double> coal, double f) {
     return rowOnRow<kFluegasColumns>(
-        coal, kCoal, [&](double* out, const double* row) { coalFluegas(out, row, f); });
+        coal, kCoalColumns, [&](double* out, const double* row) { coalFluegas(out, row, f); });
 }
 double coalFluegasVolume(std::span<const double> coal, double f) {
-    return onRow(coal, kCoal, [&](const double* row) { return coalFluegasVolume(row, f); });
+    return onRow(coal, kCoalColumns, [&](const double* row) { return coalFluegasVolume(row, f); });
 }
 double coalFluegasHeatCapacity(std::span<const double> coal, double tg, double f) {
-    return onRow(coal, kCoal,
+    return onRow(coal, kCoalColumns,
                  [&](const double* row) { return coalFluegasHeatCapacity(row, tg, f); });
 }
 double coalFluegasEnthalpy(std::span<const double> coal, double tg, double f) {
-    return onRow(coal, kCoal, [&](const double* row) { return coalFluegasEnthalpy(row, tg, f); });
+    return onRow(coal, kCoalColumns,
+                 [&](const double* row) { return coalFluegasEnthalpy(row, tg, f); });
 }
 
 double fuelGasAirDemand(std::span<const double> gas) {
-    return onRow(gas, kGas, [](const double* row) { return fuelGasAirDemand(row); });
+    return onRow(gas, kFuelGasColumns, [](const double* row) { return fuelGasAirDemand(row); });
 }
 std::array<double, kFluegasColumns> fuelGasFluegas(std::span<const double> gas, double f) {
     return rowOnRow<kFluegasColumns>(
-        gas, kGas, [&](double* out, const double* row) { fuelGasFluegas(out, row, f); });
+        gas, kFuelGasColumns, [&](double* out, const double* row) { fuelGasFluegas(out, row, f); });
 }
 double fuelGasFluegasVolume(std::span<const double> gas, double f) {
-    return onRow(gas, kGas, [&](const double* row) { return fuelGasFluegasVolume(row, f); });
+    return onRow(gas, kFuelGasColumns,
+                 [&](const double* row) { return fuelGasFluegasVolume(row, f); });
 }
 double fuelGasFluegasHeatCapacity(std::span<const double> gas, double tg, double f) {
-    return onRow(gas, kGas,
+    return onRow(gas, kFuelGasColumns,
                  [&](const double* row) { return fuelGasFluegasHeatCapacity(row, tg, f); });
 }
 double fuelGasFluegasEnthalpy(std::span<const double> gas, double tg, double f) {
-    return onRow(gas, kGas, [&](const double* row) { return fuelGasFluegasEnthalpy(row, tg, f); });
+    return onRow(gas, kFuelGasColumns,
+                 [&](const double* row) { return fuelGasFluegasEnthalpy(row, tg, f); });
 }
 
 std::array<double, kSpeciesCount> biomassSpecies(std::span<const double> biomass) {
     return rowOnRow<kSpeciesCount>(
-        biomass, kBiomass, [](double* out, const double* row) { biomassSpecies(out, row); });
+        biomass, kBiomassColumns, [](double* out, const double* row) { biomassSpecies(out, row); });
 }
 double biomassAirDemand(std::span<const double> biomass) {
-    return onRow(biomass, kBiomass, [](const double* row) { return biomassAirDemand(row); });
+    return onRow(biomass, kBiomassColumns, [](const double* row) { return biomassAirDemand(row); });
 }
 std::array<double, kProductCount> biomassProducts(std::span<const double> biomass, double r,
                                                   double f) {
-    return rowOnRow<kProductCount>(biomass, kBiomass, [&](double* out, const double* row) {
+    return rowOnRow<kProductCount>(biomass, kBiomassColumns, [&](double* out, const double* row) {
         biomassProducts(out, row, r, f);
     });
 }
 double biomassProductVolume(std::span<const double> biomass, double r, double f) {
-    return onRow(biomass, kBiomass,
+    return onRow(biomass, kBiomassColumns,
                  [&](const double* row) { return biomassProductVolume(row, r, f); });
 }
 double biomassProductHeatCapacity(std::span<const double> biomass, double tg, double r, double f) {
-    return onRow(biomass, kBiomass,
+    return onRow(biomass, kBiomassColumns,
                  [&](const double* row) { return biomassProductHeatCapacity(row, tg, r, f); });
 }
 double biomassProductEnthalpy(std::span<const double> biomass, double tg, double r, double f) {
-    return onRow(biomass, kBiomass,
+    return onRow(biomass, kBiomassColumns,
                  [&](const double* row) { return biomassProductEnthalpy(row, tg, r, f); });
 }
 double biomassHeatingValue(std::span<const double> biomass, double r, double f) {
-    return onRow(biomass, kBiomass,
+    return onRow(biomass, kBiomassColumns,
                  [&](const double* row) { return biomassHeatingValue(row, r, f); });
 }
 

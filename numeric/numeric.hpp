@@ -104,6 +104,40 @@ double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tol
     return secantEnd(f, xa, fa, xb, fb, tol, kind, guard).x;
 }
 
+// Two points lo and hi with their values f(lo) and f(hi).
+struct Bracket {
+    double lo;
+    double fLo;
+    double hi;
+    double fHi;
+};
+
+// The end of a bracket whose value the sign of f at the midpoint is compared with: where the
+// signs differ the other end moves to the midpoint, otherwise that end does.
+enum class BisectionSide { lo, hi };
+
+// Bisection of the bracket b of f: the midpoint (lo + hi) * 0.5 replaces one end per step, by
+// the sign test on `side`, until the bracket is no wider than width (absolute |hi - lo|, or
+// relative |(hi - lo) / lo|), at most kIterationCap steps.
+template <class F>
+void bisectToWidth(F&& f, Bracket& b, double width, Tolerance kind, BisectionSide side) {
+    for (int step = 0; step < kIterationCap; ++step) {
+        const double m = (b.lo + b.hi) * 0.5;
+        const double fm = f(m);
+        const bool loMoves = side == BisectionSide::lo ? !(b.fLo * fm < 0.0) : b.fHi * fm < 0.0;
+        if (loMoves) {
+            b.lo = m;
+            b.fLo = fm;
+        } else {
+            b.hi = m;
+            b.fHi = fm;
+        }
+        const double gap = kind == Tolerance::relative ? (b.hi - b.lo) / b.lo : b.hi - b.lo;
+        if (!(absValue(gap) > width))
+            return;
+    }
+}
+
 // Safeguarded root of f in a bracket [a, b] whose ends differ in sign (fa = f(a), fb = f(b)):
 // false position with the Illinois halving of a retained end, which keeps the root bracketed
 // and converges superlinearly. Stops when the bracket is narrower than tol (absolute in x)
@@ -180,14 +214,6 @@ double settledFixedPoint(Next&& next, Residual&& residual, double x0, double tol
     return bracketedRoot(residual, end.previous, residual(end.previous), end.x, residual(end.x),
                          tol);
 }
-
-// Two points lo and hi with their values f(lo) and f(hi).
-struct Bracket {
-    double lo;
-    double fLo;
-    double hi;
-    double fHi;
-};
 
 // Brackets the root of a function f that falls through it (f >= 0 below the root, f <= 0
 // above), from the points lo < hi and their values: while neither f(lo) >= 0 and f(hi) <= 0

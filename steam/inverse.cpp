@@ -1,11 +1,13 @@
 #include "steam/inverse.hpp"
 
 #include "numeric/numeric.hpp"
-#include "steam/inverse_classification.hpp"
+#include "steam/ph_classification.hpp"
 #include "steam/region_equations.hpp"
 #include "steam/regions.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
+#include "steam/temperature_solver.hpp"
+#include "steam/tv_classification.hpp"
 
 namespace boilerfn {
 namespace {
@@ -18,36 +20,29 @@ double celsiusOf(double theta) {
     return theta * kCriticalTemperature - kCelsiusOffset;
 }
 
-// A (p, h) or (p, s) inverse: its solver, the code field the solver records and the
-// saturated values of its property that the classification leaves in lastSatState.
+// A (p, h) or (p, s) inverse: its classification and the scale of its property.
 struct InverseSide {
-    double (*solve)(Isobar& isobar, double q);
-    std::int32_t SaturationState::*code;
-    double SaturationState::*liq;
-    double SaturationState::*vap;
+    PhClass (*classify)(Isobar& isobar, double q);
     double scale; // J/kg or J/(kg·K) per reduced unit of the property
 };
 
-constexpr InverseSide kFromEnthalpy{thetaPH, &SaturationState::regionPH, &SaturationState::etaLiq,
-                                    &SaturationState::etaVap, kEnthalpyScale};
-constexpr InverseSide kFromEntropy{thetaPS, &SaturationState::regionPS, &SaturationState::sigmaLiq,
-                                   &SaturationState::sigmaVap, kEntropyScale};
+constexpr InverseSide kFromEnthalpy{classifyPH, kEnthalpyScale};
+constexpr InverseSide kFromEntropy{classifyPS, kEntropyScale};
 
-// Dryness of the wet state q by the saturated values of the last classification.
-double wetDryness(double q, const InverseSide& side) {
-    const SaturationState& s = lastSatState;
-    return (q - s.*side.liq) / (s.*side.vap - s.*side.liq);
+// Dryness of the wet state q by the saturated values of its class.
+double wetDryness(double q, const PhClass& c) {
+    return (q - c.liquid) / (c.vapour - c.liquid);
 }
 
 // Reduced property (mode) of saturated liquid and vapour at theta, by the equations of the
-// wet code, at the saturated volumes of the last classification, mixed by the dryness x.
-double wetMixture(double theta, double beta, std::int32_t code, int mode, double x) {
-    const SaturationState& s = lastSatState;
+// wet region of c, at the saturated volumes of c, mixed by the dryness x.
+double wetMixture(double theta, double beta, const PhClass& c, int mode, double x) {
     Isotherms isotherms(theta);
-    const double liquid = code == kPhWet7   ? liquidEq(theta, beta, mode)
-                          : code == kPhWet6 ? denseProperty(isotherms.dense(), s.chiLiq, mode)
-                                            : steamProperty(isotherms.steam(), s.chiLiq, mode);
-    const double vapour = steamProperty(isotherms.steam(), s.chiVap, mode);
+    const double liquid = c.region == PhRegion::wet7 ? liquidEq(theta, beta, mode)
+                          : c.region == PhRegion::wet6
+                              ? denseProperty(isotherms.dense(), c.chiLiquid, mode)
+                              : steamProperty(isotherms.steam(), c.chiLiquid, mode);
+    const double vapour = steamProperty(isotherms.steam(), c.chiVapour, mode);
     return liquid + x * (vapour - liquid);
 }
 
@@ -57,9 +52,21 @@ double reducedOf(double q, const InverseSide& side) {
     return q < 0.0 ? kUndefined : q / side.scale;
 }
 
+// The state (p, q) of `side`: its class and its reduced temperature, on the start values of
+// the volume iteration that `isobar` keeps for p.
+struct InverseState {
+    PhClass c;
+    double theta;
+};
+
+InverseState inverseState(Isobar& isobar, double reduced, const InverseSide& side) {
+    const PhClass c = side.classify(isobar, reduced);
+    return {c, solveTheta(isobar, reduced, c)};
+}
+
 double temperatureFrom(double p, double q, const InverseSide& side) {
     Isobar isobar(reducedPressure(p));
-    return celsiusOf(side.solve(isobar, reducedOf(q, side)));
+    return celsiusOf(inverseState(isobar, reducedOf(q, side), side).theta);
 }
 
 // Property (mode, scale) of the state (p, q) given by the other property q of `side`. The
@@ -67,28 +74,27 @@ double temperatureFrom(double p, double q, const InverseSide& side) {
 double propertyFrom(double p, double q, const InverseSide& side, int mode, double scale) {
     Isobar isobar(reducedPressure(p));
     const double reduced = reducedOf(q, side);
-    const double theta = side.solve(isobar, reduced);
-    const std::int32_t code = lastSatState.*side.code;
-    if (isWetCode(code))
-        return wetMixture(theta, isobar.beta(), code, mode, wetDryness(reduced, side)) * scale;
-    return regionProperty(theta, isobar, code, mode) * scale;
+    const InverseState state = inverseState(isobar, reduced, side);
+    const PhClass& c = state.c;
+    if (isWet(c.region))
+        return wetMixture(state.theta, isobar.beta(), c, mode, wetDryness(reduced, c)) * scale;
+    return regionProperty(state.theta, isobar, c.region, mode) * scale;
 }
 
 double volumeFrom(double p, double q, const InverseSide& side) {
     Isobar isobar(reducedPressure(p));
     const double beta = isobar.beta();
     const double reduced = reducedOf(q, side);
-    const double theta = side.solve(isobar, reduced);
-    const std::int32_t code = lastSatState.*side.code;
+    const InverseState state = inverseState(isobar, reduced, side);
+    const PhClass& c = state.c;
     double chi;
-    if (isWetCode(code)) {
-        const SaturationState& s = lastSatState;
-        chi = s.chiLiq + wetDryness(reduced, side) * (s.chiVap - s.chiLiq);
-    } else if (code == kPhLiquid11 || code == kPhLiquid12) {
-        chi = liquidEq(theta, beta, kModeVolume);
+    if (isWet(c.region)) {
+        chi = c.chiLiquid + wetDryness(reduced, c) * (c.chiVapour - c.chiLiquid);
+    } else if (isLiquid(c.region)) {
+        chi = liquidEq(state.theta, beta, kModeVolume);
     } else {
-        Isotherms isotherms(theta);
-        chi = code == kPhNone ? kUndefined : chiTP(isotherms, isobar);
+        Isotherms isotherms(state.theta);
+        chi = c.region == PhRegion::none ? kUndefined : chiTP(isotherms, isobar);
     }
     return chi * kCriticalVolume;
 }
@@ -114,23 +120,22 @@ double propertyTV(double t, double v, int mode, double scale) {
     const double theta = reducedTemperature(t);
     const double chi = v / kCriticalVolume;
     Isotherms isotherms(theta);
-    switch (const std::int32_t code = regionTV(isotherms, chi)) {
-    case kTvLiquid:
-        return liquidEq(theta, liquidBeta(theta, chi, betaSat(theta), lastSatState.chiLiq), mode) *
-               scale;
-    case kTvSteam:
+    const TvClass c = classifyTV(isotherms, chi);
+    switch (c.region) {
+    case TvRegion::liquid:
+        return liquidEq(theta, liquidBeta(theta, chi, betaSat(theta), c.chiLiquid), mode) * scale;
+    case TvRegion::steam:
         return steamProperty(isotherms.steam(), chi, mode) * scale;
-    case kTvDense:
+    case TvRegion::dense:
         return denseProperty(isotherms.dense(), chi, mode) * scale;
-    case kTvHot:
+    case TvRegion::hot:
         return hotProperty(isotherms.hot(), chi, mode) * scale;
     default: {
-        if (!isWetCode(code))
+        if (!isWet(c.region))
             return kUndefined;
-        const SaturationState& s = lastSatState;
-        const double x = (chi - s.chiLiq) / (s.chiVap - s.chiLiq);
-        const double qLiquid = satLiquidPropertyAt(isotherms, s.chiLiq, mode) * scale;
-        const double qVapour = steamProperty(isotherms.steam(), s.chiVap, mode) * scale;
+        const double x = (chi - c.chiLiquid) / (c.chiVapour - c.chiLiquid);
+        const double qLiquid = satLiquidPropertyAt(isotherms, c.chiLiquid, mode) * scale;
+        const double qVapour = steamProperty(isotherms.steam(), c.chiVapour, mode) * scale;
         return qLiquid + x * (qVapour - qLiquid);
     }
     }
@@ -178,7 +183,8 @@ double pressureTV(double t, double v) {
 }
 
 double pressureOn(Isotherms& isotherms, double v) {
-    const double beta = betaTV(isotherms, v / kCriticalVolume);
+    const double chi = v / kCriticalVolume;
+    const double beta = betaTV(isotherms, chi, classifyTV(isotherms, chi));
     return beta * kCriticalPressure / kPascalPerMegapascal;
 }
 

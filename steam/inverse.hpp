@@ -1,7 +1,7 @@
 // Properties of water and steam from pressure and entropy, pressure and enthalpy, or
 // temperature and specific volume, wet steam included: the routines declared under "Inverse
-// functions" in the public header. Each classifies its state once and reads the saturation
-// values of that classification from lastSatState, its own thread's record.
+// functions" in the public header. Each classifies its state once and takes the saturation
+// values and bounds of that classification from the class it returns.
 #pragma once
 
 #include "boilerfn/steam.hpp"

@@ -3,11 +3,11 @@
 #include "numeric/numeric.hpp"
 #include "steam/ph_classification.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
 #include "steam/temperature_solver.hpp"
 #include "steam/tv_classification.hpp"
+#include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
 namespace {
@@ -37,12 +37,12 @@ double wetDryness(double q, const PhClass& c) {
 // Reduced property (mode) of saturated liquid and vapour at theta, by the equations of the
 // wet region of c, at the saturated volumes of c, mixed by the dryness x.
 double wetMixture(double theta, double beta, const PhClass& c, int mode, double x) {
-    Isotherms isotherms(theta);
+    Isotherm isotherm(theta);
     const double liquid = c.region == PhRegion::wet7 ? liquidEq(theta, beta, mode)
                           : c.region == PhRegion::wet6
-                              ? denseProperty(isotherms.dense(), c.chiLiquid, mode)
-                              : steamProperty(isotherms.steam(), c.chiLiquid, mode);
-    const double vapour = steamProperty(isotherms.steam(), c.chiVapour, mode);
+                              ? denseProperty(isotherm.dense(), c.chiLiquid, mode)
+                              : steamProperty(isotherm.steam(), c.chiLiquid, mode);
+    const double vapour = steamProperty(isotherm.steam(), c.chiVapour, mode);
     return liquid + x * (vapour - liquid);
 }
 
@@ -93,24 +93,24 @@ double volumeFrom(double p, double q, const InverseSide& side) {
     } else if (isLiquid(c.region)) {
         chi = liquidEq(state.theta, beta, kModeVolume);
     } else {
-        Isotherms isotherms(state.theta);
-        chi = c.region == PhRegion::none ? kUndefined : chiTP(isotherms, isobar);
+        Isotherm isotherm(state.theta);
+        chi = c.region == PhRegion::none ? kUndefined : chiTP(isotherm, isobar);
     }
     return chi * kCriticalVolume;
 }
 
 // Dryness q relative to the saturated values (mode, scale) of the saturation temperature of
-// p, found on the isotherms of that temperature; not clamped, so liquid gives x < 0 and
+// p, found on the isotherm of that temperature; not clamped, so liquid gives x < 0 and
 // superheated steam x > 1.
-double drynessFrom(double p, double q, int mode, double scale, Isotherms& saturated) {
+double drynessFrom(double p, double q, int mode, double scale, Isotherm& saturated) {
     if (p >= kNoSaturationPressure)
         return kNoDryness;
-    const double qLiquid = satLiquidPropertyOn(saturated, mode) * scale;
-    return (q - qLiquid) / (satVapourPropertyOn(saturated, mode) * scale - qLiquid);
+    const double qLiquid = satLiquidProperty(saturated, mode) * scale;
+    return (q - qLiquid) / (satVapourProperty(saturated, mode) * scale - qLiquid);
 }
 
 double drynessFrom(double p, double q, int mode, double scale) {
-    Isotherms saturated(saturationIsothermTheta(p));
+    Isotherm saturated(saturationIsothermTheta(p));
     return drynessFrom(p, q, mode, scale, saturated);
 }
 
@@ -119,23 +119,23 @@ double drynessFrom(double p, double q, int mode, double scale) {
 double propertyTV(double t, double v, int mode, double scale) {
     const double theta = reducedTemperature(t);
     const double chi = v / kCriticalVolume;
-    Isotherms isotherms(theta);
-    const TvClass c = classifyTV(isotherms, chi);
+    Isotherm isotherm(theta);
+    const TvClass c = classifyTV(isotherm, chi);
     switch (c.region) {
     case TvRegion::liquid:
         return liquidEq(theta, liquidBeta(theta, chi, betaSat(theta), c.chiLiquid), mode) * scale;
     case TvRegion::steam:
-        return steamProperty(isotherms.steam(), chi, mode) * scale;
+        return steamProperty(isotherm.steam(), chi, mode) * scale;
     case TvRegion::dense:
-        return denseProperty(isotherms.dense(), chi, mode) * scale;
+        return denseProperty(isotherm.dense(), chi, mode) * scale;
     case TvRegion::hot:
-        return hotProperty(isotherms.hot(), chi, mode) * scale;
+        return hotProperty(isotherm.hot(), chi, mode) * scale;
     default: {
         if (!isWet(c.region))
             return kUndefined;
         const double x = (chi - c.chiLiquid) / (c.chiVapour - c.chiLiquid);
-        const double qLiquid = satLiquidPropertyAt(isotherms, c.chiLiquid, mode) * scale;
-        const double qVapour = steamProperty(isotherms.steam(), c.chiVapour, mode) * scale;
+        const double qLiquid = satLiquidProperty(isotherm, c.chiLiquid, mode) * scale;
+        const double qVapour = steamProperty(isotherm.steam(), c.chiVapour, mode) * scale;
         return qLiquid + x * (qVapour - qLiquid);
     }
     }
@@ -169,7 +169,7 @@ double drynessPH(double p, double h) {
     return drynessFrom(p, h, kModeEnthalpy, kEnthalpyScale);
 }
 
-double saturatedDrynessPH(double p, double h, Isotherms& saturated) {
+double saturatedDrynessPH(double p, double h, Isotherm& saturated) {
     return drynessFrom(p, h, kModeEnthalpy, kEnthalpyScale, saturated);
 }
 
@@ -178,13 +178,13 @@ double saturationIsothermTheta(double p) {
 }
 
 double pressureTV(double t, double v) {
-    Isotherms isotherms(reducedTemperature(t));
-    return pressureOn(isotherms, v);
+    Isotherm isotherm(reducedTemperature(t));
+    return isothermPressure(isotherm, v);
 }
 
-double pressureOn(Isotherms& isotherms, double v) {
+double isothermPressure(Isotherm& isotherm, double v) {
     const double chi = v / kCriticalVolume;
-    const double beta = betaTV(isotherms, chi, classifyTV(isotherms, chi));
+    const double beta = betaTV(isotherm, chi, classifyTV(isotherm, chi));
     return beta * kCriticalPressure / kPascalPerMegapascal;
 }
 

@@ -5,18 +5,18 @@
 #pragma once
 
 #include "boilerfn/steam.hpp"
-#include "steam/regions.hpp"
+#include "steam/isotherm.hpp"
 
 namespace boilerfn {
 
 // Reduced temperature of satTemperature(p), at which drynessPH takes the saturated states.
 double saturationIsothermTheta(double p);
 
-// drynessPH with the saturated states found on `saturated`, the isotherms of
+// drynessPH with the saturated states found on `saturated`, the isotherm of
 // saturationIsothermTheta(p), which keep them for the caller.
-double saturatedDrynessPH(double p, double h, Isotherms& saturated);
+double saturatedDrynessPH(double p, double h, Isotherm& saturated);
 
-// pressureTV(t, v) on the isotherms of t's reduced temperature.
-double pressureOn(Isotherms& isotherms, double v);
+// pressureTV(t, v) on the isotherm of t's reduced temperature.
+double isothermPressure(Isotherm& isotherm, double v);
 
 } // namespace boilerfn

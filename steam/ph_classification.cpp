@@ -8,9 +8,12 @@
 #include <limits>
 
 #include "numeric/numeric.hpp"
+#include "steam/region_bounds.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
+#include "steam/region_tp.hpp"
+#include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
+#include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
 namespace {
@@ -38,7 +41,7 @@ double liquidBound(double beta, int mode) {
 
 // Steam at 550 °C, its volume found on the start values of `isobar`.
 double hotBound(Isobar& isobar, int mode) {
-    Isotherms hot(kThetaB);
+    Isotherm hot(kThetaB);
     const double chi = chiInRegion(hot, isobar, regionTP(hot, isobar.beta()));
     return steamProperty(hot.steam(), chi, mode);
 }
@@ -54,14 +57,14 @@ IsochoreState isochoreState(double beta, int mode) {
     return {theta, denseEq(theta, kChiIso, mode)};
 }
 
-// The saturated vapour at satTheta and beta, on the isotherms of satTheta.
+// The saturated vapour at satTheta and beta, on the isotherm of satTheta.
 struct SaturatedVapour {
     double chi;
     double q;
 };
 
-SaturatedVapour saturatedVapour(Isotherms& saturated, double beta, int mode) {
-    const double chi = chiSatVapour(saturated, beta);
+SaturatedVapour saturatedVapour(Isotherm& saturated, double beta, int mode) {
+    const double chi = vapourSecantChi(saturated, beta);
     return {chi, steamProperty(saturated.steam(), chi, mode)};
 }
 
@@ -78,7 +81,7 @@ PhClass steamOrHot(Isobar& isobar, double q, PhClass c, PhRegion steam) {
 
 // Above the saturated liquid of satTheta: wet steam (`wet`) up to the saturated vapour, then
 // steam or hot steam.
-PhClass wetOrSteam(Isobar& isobar, Isotherms& saturated, double q, PhClass c, PhRegion wet) {
+PhClass wetOrSteam(Isobar& isobar, Isotherm& saturated, double q, PhClass c, PhRegion wet) {
     const SaturatedVapour vapour = saturatedVapour(saturated, isobar.beta(), c.mode);
     c.chiVapour = vapour.chi;
     c.vapour = vapour.q;
@@ -95,7 +98,7 @@ PhClass classifyBelow340(Isobar& isobar, double q, PhClass c) {
     c.liquid = liquidEq(c.satTheta, beta, c.mode);
     if (q <= c.liquid)
         return inRegion(c, PhRegion::liquid11);
-    Isotherms saturated(c.satTheta);
+    Isotherm saturated(c.satTheta);
     return wetOrSteam(isobar, saturated, q, c, PhRegion::wet7);
 }
 
@@ -107,8 +110,8 @@ PhClass classifyBelowBeta31(Isobar& isobar, double q, PhClass c) {
     if (q <= c.liquidBound)
         return inRegion(c, PhRegion::liquid12);
     c.satTheta = thetaSat(beta);
-    Isotherms saturated(c.satTheta);
-    c.chiLiquid = chiSatLiquid(saturated, beta);
+    Isotherm saturated(c.satTheta);
+    c.chiLiquid = satLiquidChi(saturated, beta);
     if (c.satTheta <= kThetaS5)
         isobar.knowSaturatedLiquid(c.chiLiquid);
     c.liquid = atVolume(denseProperty, saturated.dense(), c.chiLiquid, c.mode);
@@ -132,8 +135,8 @@ PhClass classifyBelowBeta23(Isobar& isobar, double q, PhClass c) {
     if (q <= c.isochore)
         return inRegion(c, PhRegion::dense32);
     c.satTheta = minValue(thetaSat(beta), kThetaS5);
-    Isotherms saturated(c.satTheta);
-    c.chiLiquid = chiSatLiquid(saturated, beta);
+    Isotherm saturated(c.satTheta);
+    c.chiLiquid = satLiquidChi(saturated, beta);
     isobar.knowSaturatedLiquid(c.chiLiquid);
     c.liquid = atVolume(steamProperty, saturated.steam(), c.chiLiquid, c.mode);
     if (q <= c.liquid)
@@ -194,17 +197,17 @@ PhRegion regionPS(double beta, double sigma) {
 double regionProperty(double theta, Isobar& isobar, PhRegion region, int mode) {
     if (isLiquid(region))
         return liquidEq(theta, isobar.beta(), mode);
-    Isotherms isotherms(theta);
+    Isotherm isotherm(theta);
     switch (region) {
     case PhRegion::steam21:
     case PhRegion::steam22:
     case PhRegion::steam23:
-        return steamProperty(isotherms.steam(), chiTP(isotherms, isobar), mode);
+        return steamProperty(isotherm.steam(), chiTP(isotherm, isobar), mode);
     case PhRegion::dense31:
     case PhRegion::dense32:
-        return denseProperty(isotherms.dense(), chiTP(isotherms, isobar), mode);
+        return denseProperty(isotherm.dense(), chiTP(isotherm, isobar), mode);
     case PhRegion::hot4:
-        return hotProperty(isotherms.hot(), chiTP(isotherms, isobar), mode);
+        return hotProperty(isotherm.hot(), chiTP(isotherm, isobar), mode);
     default:
         return kUndefined;
     }

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "numeric/numeric.hpp"
-#include "steam/regions.hpp"
+#include "steam/isobar.hpp"
 
 namespace boilerfn {
 

@@ -8,7 +8,9 @@
 
 #include "numeric/numeric.hpp"
 #include "steam/ph_classification.hpp"
-#include "steam/regions.hpp"
+#include "steam/region_bounds.hpp"
+#include "steam/region_tp.hpp"
+#include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
 namespace {
@@ -65,16 +67,16 @@ bool isAcrossTheDivide(PhRegion region, double theta, Isobar& isobar) {
     const bool steamLike = region == PhRegion::steam22 || region == PhRegion::steam23;
     if (!liquidLike && !steamLike)
         return false;
-    std::int32_t tp;
+    TpRegion tp;
     double chi;
     bool hasChi;
     if (!isobar.recall(theta, tp, chi, hasChi)) {
         tp = regionTP(theta, isobar.beta());
         isobar.remember(theta, tp, kUndefined, false);
     }
-    const bool tpSteamLike = tp == kRegion22 || tp == kRegion23;
-    const bool tpLiquidLike =
-        tp == kRegion1 || tp == kRegion21 || tp == kRegion31 || tp == kRegion32;
+    const bool tpSteamLike = tp == TpRegion::steam22 || tp == TpRegion::steam23;
+    const bool tpLiquidLike = tp == TpRegion::liquid1 || tp == TpRegion::steam21 ||
+                              tp == TpRegion::dense31 || tp == TpRegion::dense32;
     return liquidLike ? tpSteamLike : tpLiquidLike;
 }
 

@@ -3,8 +3,8 @@
 // pressure.
 #pragma once
 
+#include "steam/isobar.hpp"
 #include "steam/ph_classification.hpp"
-#include "steam/regions.hpp"
 
 namespace boilerfn {
 

@@ -7,9 +7,10 @@
 #include <limits>
 
 #include "numeric/numeric.hpp"
+#include "steam/region_bounds.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
 #include "steam/saturated_states.hpp"
+#include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
 
 namespace boilerfn {
@@ -26,18 +27,18 @@ TvClass inRegion(TvClass c, TvRegion region) {
 
 } // namespace
 
-TvClass classifyTV(Isotherms& isotherms, double chi) {
+TvClass classifyTV(Isotherm& isotherm, double chi) {
     TvClass c;
-    const double theta = isotherms.theta();
+    const double theta = isotherm.theta();
     // A volume that is not positive and finite lies outside the formulation.
     if (!(theta >= kThetaLowest) || theta > kThetaMax || !(chi > 0.0) || chi == kInfinity)
         return c;
     if (theta <= kThetaS6) {
         const bool liquidSide = theta <= kThetaA;
-        c.chiLiquid = chiSatLiquid(isotherms, betaSat(theta));
+        c.chiLiquid = satLiquidChi(isotherm, betaSat(theta));
         if (chi <= c.chiLiquid)
             return inRegion(c, liquidSide ? TvRegion::liquid : TvRegion::dense);
-        c.chiVapour = saturatedVapourChi(isotherms);
+        c.chiVapour = satVapourChi(isotherm);
         if (chi <= c.chiVapour)
             return inRegion(c, liquidSide ? TvRegion::wet7 : TvRegion::wet6);
         return inRegion(c, TvRegion::steam);
@@ -45,10 +46,10 @@ TvClass classifyTV(Isotherms& isotherms, double chi) {
     if (theta <= kThetaS5) {
         if (chi <= kChiIso)
             return inRegion(c, TvRegion::dense);
-        c.chiLiquid = chiSatLiquid(isotherms, betaSat(theta));
+        c.chiLiquid = satLiquidChi(isotherm, betaSat(theta));
         if (chi <= c.chiLiquid)
             return inRegion(c, TvRegion::steam);
-        c.chiVapour = saturatedVapourChi(isotherms);
+        c.chiVapour = satVapourChi(isotherm);
         return inRegion(c, chi <= c.chiVapour ? TvRegion::wet5 : TvRegion::steam);
     }
     if (theta <= kThetaB)
@@ -57,29 +58,29 @@ TvClass classifyTV(Isotherms& isotherms, double chi) {
 }
 
 TvRegion regionTV(double theta, double chi) {
-    Isotherms isotherms(theta);
-    return classifyTV(isotherms, chi).region;
+    Isotherm isotherm(theta);
+    return classifyTV(isotherm, chi).region;
 }
 
-double betaTV(Isotherms& isotherms, double chi, const TvClass& c) {
-    const double theta = isotherms.theta();
+double betaTV(Isotherm& isotherm, double chi, const TvClass& c) {
+    const double theta = isotherm.theta();
     switch (c.region) {
     case TvRegion::liquid: // the class took the saturated liquid of zone 7 at betaSat(theta)
         return liquidBeta(theta, chi, betaSat(theta), c.chiLiquid);
     case TvRegion::steam:
-        return steamPressure(isotherms.steam(), chi);
+        return steamPressure(isotherm.steam(), chi);
     case TvRegion::dense:
-        return densePressure(isotherms.dense(), chi);
+        return densePressure(isotherm.dense(), chi);
     case TvRegion::hot:
-        return hotPressure(isotherms.hot(), chi);
+        return hotPressure(isotherm.hot(), chi);
     default:
         return isWet(c.region) ? betaSat(theta) : kUndefined;
     }
 }
 
 double betaTV(double theta, double chi) {
-    Isotherms isotherms(theta);
-    return betaTV(isotherms, chi, classifyTV(isotherms, chi));
+    Isotherm isotherm(theta);
+    return betaTV(isotherm, chi, classifyTV(isotherm, chi));
 }
 
 double liquidBeta(double theta, double chi, double betaS, double chiS) {

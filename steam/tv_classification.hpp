@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "numeric/numeric.hpp"
-#include "steam/regions.hpp"
+#include "steam/isotherm.hpp"
 
 namespace boilerfn {
 
@@ -34,13 +34,13 @@ struct TvClass {
     double chiVapour = kUndefined; // saturated vapour there
 };
 
-// The classification of (isotherm.theta(), chi), on the isotherms of theta.
-TvClass classifyTV(Isotherms& isotherms, double chi);
+// The classification of (isotherm.theta(), chi), on the isotherm of theta.
+TvClass classifyTV(Isotherm& isotherm, double chi);
 TvRegion regionTV(double theta, double chi);
 
 // Reduced pressure of the state (theta, chi) of class c: the saturation pressure of theta for
 // a wet state, kUndefined outside the formulation.
-double betaTV(Isotherms& isotherms, double chi, const TvClass& c);
+double betaTV(Isotherm& isotherm, double chi, const TvClass& c);
 double betaTV(double theta, double chi);
 
 // Reduced pressure of a compressed liquid of reduced volume chi at theta: secant on the

@@ -5,11 +5,13 @@
 
 #include "numeric/numeric.hpp"
 #include "steam/ph_classification.hpp"
+#include "steam/region_bounds.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
+#include "steam/region_tp.hpp"
 #include "steam/saturation.hpp"
 #include "steam/temperature_solver.hpp"
 #include "steam/tv_classification.hpp"
+#include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
 namespace {
@@ -25,16 +27,16 @@ double propertyTP(double t, double p, int mode) {
     const double theta = reducedTemperature(t);
     const double beta = reducedPressure(p);
     switch (regionTP(theta, beta)) {
-    case kRegion1:
+    case TpRegion::liquid1:
         return liquidEq(theta, beta, mode);
-    case kRegion21:
-    case kRegion22:
-    case kRegion23:
+    case TpRegion::steam21:
+    case TpRegion::steam22:
+    case TpRegion::steam23:
         return steamEq(theta, chiTP(theta, beta), mode);
-    case kRegion31:
-    case kRegion32:
+    case TpRegion::dense31:
+    case TpRegion::dense32:
         return denseEq(theta, chiTP(theta, beta), mode);
-    case kRegion4:
+    case TpRegion::hot4:
         return hotSteamEq(theta, chiTP(theta, beta), mode);
     default:
         return kUndefined;
@@ -171,8 +173,8 @@ TEST(InverseClassification, ClassHoldsTheValuesOnItsWay) {
     ASSERT_TRUE(std::isfinite(classifyPH(low, 1e3).chiVapour));
     EXPECT_TRUE(std::isnan(classifyPH(low, 1.0).chiVapour));
     // (t, v): the liquid volume only, for a liquid.
-    Isotherms isotherms(reducedTemperature(100.0));
-    const TvClass tv = classifyTV(isotherms, 0.3);
+    Isotherm isotherm(reducedTemperature(100.0));
+    const TvClass tv = classifyTV(isotherm, 0.3);
     ASSERT_EQ(tv.region, TvRegion::liquid);
     EXPECT_TRUE(std::isfinite(tv.chiLiquid));
     EXPECT_GT(tv.chiLiquid, 0.3);

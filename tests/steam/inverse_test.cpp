@@ -5,7 +5,7 @@
 
 #include "steam/inverse.hpp"
 #include "steam/ph_classification.hpp"
-#include "steam/regions.hpp"
+#include "steam/region_bounds.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"

@@ -68,6 +68,23 @@ SaturatedVapour saturatedVapour(Isotherm& saturated, double beta, int mode) {
     return {chi, steamProperty(saturated.steam(), chi, mode)};
 }
 
+// The class up to the reference isochore at beta, with the bounds it passes: the liquid up
+// to 340 °C (region 12) or the dense fluid above it (32); region none where q lies above the
+// isochore.
+PhClass upToIsochore(double beta, double q, PhClass c) {
+    c.liquidBound = liquidBound(beta, c.mode);
+    if (q <= c.liquidBound) {
+        c.region = PhRegion::liquid12;
+        return c;
+    }
+    const IsochoreState isochore = isochoreState(beta, c.mode);
+    c.thetaIsochore = isochore.theta;
+    c.isochore = isochore.q;
+    if (q <= c.isochore)
+        c.region = PhRegion::dense32;
+    return c;
+}
+
 PhClass inRegion(PhClass c, PhRegion region) {
     c.region = region;
     return c;
@@ -126,14 +143,9 @@ PhClass classifyBelowBeta31(Isobar& isobar, double q, PhClass c) {
 // its end, theta_s5.
 PhClass classifyBelowBeta23(Isobar& isobar, double q, PhClass c) {
     const double beta = isobar.beta();
-    c.liquidBound = liquidBound(beta, c.mode);
-    if (q <= c.liquidBound)
-        return inRegion(c, PhRegion::liquid12);
-    const IsochoreState isochore = isochoreState(beta, c.mode);
-    c.thetaIsochore = isochore.theta;
-    c.isochore = isochore.q;
-    if (q <= c.isochore)
-        return inRegion(c, PhRegion::dense32);
+    c = upToIsochore(beta, q, c);
+    if (c.region != PhRegion::none)
+        return c;
     c.satTheta = minValue(thetaSat(beta), kThetaS5);
     Isotherm saturated(c.satTheta);
     c.chiLiquid = satLiquidChi(saturated, beta);
@@ -147,14 +159,9 @@ PhClass classifyBelowBeta23(Isobar& isobar, double q, PhClass c) {
 // Above: liquid, dense fluid up to the isochore, then steam up to 550 °C.
 PhClass classifySupercritical(Isobar& isobar, double q, PhClass c) {
     const double beta = isobar.beta();
-    c.liquidBound = liquidBound(beta, c.mode);
-    if (q <= c.liquidBound)
-        return inRegion(c, PhRegion::liquid12);
-    const IsochoreState isochore = isochoreState(beta, c.mode);
-    c.thetaIsochore = isochore.theta;
-    c.isochore = isochore.q;
-    if (q <= c.isochore)
-        return inRegion(c, PhRegion::dense32);
+    c = upToIsochore(beta, q, c);
+    if (c.region != PhRegion::none)
+        return c;
     return steamOrHot(isobar, q, c, PhRegion::steam23);
 }
 

@@ -13,13 +13,6 @@
 namespace boilerfn {
 namespace {
 
-double theta(double t) {
-    return reducedTemperature(t);
-}
-double beta(double p) {
-    return reducedPressure(p);
-}
-
 TEST(SatZone, ZonesOfTheSaturationLine) {
     struct Case {
         double t;
@@ -34,7 +27,7 @@ TEST(SatZone, ZonesOfTheSaturationLine) {
              {374.12,  SatZone::none},
              {   0.0,  SatZone::none}
     })
-        EXPECT_EQ(satZone(theta(c.t)), c.zone) << c.t;
+        EXPECT_EQ(satZone(reducedTemperature(c.t)), c.zone) << c.t;
     EXPECT_EQ(satZone(kUndefined), SatZone::none);
 }
 
@@ -62,22 +55,24 @@ TEST(RegionTP, CodesOfStates) {
         {   100, 0.0006,    TpRegion::none},
     };
     for (const Case c : cases)
-        EXPECT_EQ(regionTP(theta(c.t), beta(c.p)), c.code) << c.t << " °C, " << c.p << " MPa";
+        EXPECT_EQ(regionTP(reducedTemperature(c.t), reducedPressure(c.p)), c.code)
+            << c.t << " °C, " << c.p << " MPa";
     EXPECT_EQ(regionTP(kUndefined, 0.5), TpRegion::none);
     EXPECT_EQ(regionTP(0.5, kUndefined), TpRegion::none);
 }
 
 TEST(RegionTP, TheLowestTemperatureIsAdmittedAsCallersComputeIt) {
     // (0.01 + 273.15) / 647.3 rounds below the stored bound theta_t.
-    ASSERT_LT(theta(0.01), kThetaT);
-    EXPECT_EQ(regionTP(theta(0.01), beta(1.0)), TpRegion::liquid1);
-    EXPECT_EQ(satZone(theta(0.01)), SatZone::zone7);
-    EXPECT_EQ(regionTP(std::nextafter(theta(0.01), 0.0), beta(1.0)), TpRegion::none);
+    ASSERT_LT(reducedTemperature(0.01), kThetaT);
+    EXPECT_EQ(regionTP(reducedTemperature(0.01), reducedPressure(1.0)), TpRegion::liquid1);
+    EXPECT_EQ(satZone(reducedTemperature(0.01)), SatZone::zone7);
+    EXPECT_EQ(regionTP(std::nextafter(reducedTemperature(0.01), 0.0), reducedPressure(1.0)),
+              TpRegion::none);
 }
 
 TEST(RegionTP, SaturationPressureIsSteamUpTo340Celsius) {
     for (const double t : {0.01, 100.0, 340.0}) {
-        const double th = theta(t);
+        const double th = reducedTemperature(t);
         EXPECT_EQ(regionTP(th, betaSat(th)), TpRegion::steam22) << t;
     }
 }

@@ -13,13 +13,6 @@
 namespace boilerfn {
 namespace {
 
-double theta(double t) {
-    return reducedTemperature(t);
-}
-double beta(double p) {
-    return reducedPressure(p);
-}
-
 TEST(SaturatedVolumes, LiquidAndVapourOfEachZone) {
     struct Case {
         double t;
@@ -32,12 +25,12 @@ TEST(SaturatedVolumes, LiquidAndVapourOfEachZone) {
              {360.0, 0.5971534946, 2.198823753},
              {374.0, 0.8939365007, 1.098238866}
     }) {
-        const double th = theta(c.t);
+        const double th = reducedTemperature(c.t);
         const double bs = betaSat(th);
         EXPECT_NEAR(satLiquidChi(th, bs), c.liquid, 1e-9 * c.liquid) << c.t;
         EXPECT_NEAR(vapourSecantChi(th, bs), c.vapour, 1e-9 * c.vapour) << c.t;
     }
-    const double above = theta(374.12); // zone 0
+    const double above = reducedTemperature(374.12); // zone 0
     EXPECT_TRUE(std::isnan(satLiquidChi(above, betaSat(above))));
     EXPECT_TRUE(std::isnan(vapourSecantChi(above, betaSat(above))));
 }
@@ -49,7 +42,7 @@ TEST(SaturatedVolumes, LiquidJustBelow37135Celsius) {
     double previous = 0.0;
     for (int i = 0; i <= 10; ++i) {
         const double t = 371.34 + 0.001 * i;
-        const double th = theta(t);
+        const double th = reducedTemperature(t);
         const double bs = betaSat(th);
         ASSERT_EQ(satZone(th), SatZone::zone6);
         const double chi = satLiquidChi(th, bs);
@@ -61,7 +54,7 @@ TEST(SaturatedVolumes, LiquidJustBelow37135Celsius) {
 }
 
 TEST(SaturatedVolumes, VapourGuess) {
-    const double th = theta(100.0);
+    const double th = reducedTemperature(100.0);
     EXPECT_NEAR(vapourGuessChi(betaSat(th), th), 528.0553844, 1e-9 * 528.0553844);
 }
 

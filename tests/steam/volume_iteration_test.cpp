@@ -13,13 +13,6 @@
 namespace boilerfn {
 namespace {
 
-double theta(double t) {
-    return reducedTemperature(t);
-}
-double beta(double p) {
-    return reducedPressure(p);
-}
-
 TEST(ChiTP, ReducedVolumesOfStates) {
     struct Case {
         double t;
@@ -37,8 +30,9 @@ TEST(ChiTP, ReducedVolumesOfStates) {
         {700,    50,  2.436275047},
     };
     for (const Case c : cases)
-        EXPECT_NEAR(chiTP(theta(c.t), beta(c.p)), c.chi, 1e-9 * c.chi) << c.t << ", " << c.p;
-    EXPECT_TRUE(std::isnan(chiTP(theta(900.0), beta(1.0))));
+        EXPECT_NEAR(chiTP(reducedTemperature(c.t), reducedPressure(c.p)), c.chi, 1e-9 * c.chi)
+            << c.t << ", " << c.p;
+    EXPECT_TRUE(std::isnan(chiTP(reducedTemperature(900.0), reducedPressure(1.0))));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 //   boilerfn - < my.bfw                            a worksheet on standard input
 //   boilerfn --table 't=300:600:20' 'h_tp(t, 13.5)'  a table over ranges (--csv: as CSV)
 //   boilerfn --list [WORD] | --help NAME           the functions and their documentation
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

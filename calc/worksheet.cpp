@@ -481,6 +481,10 @@ class Parser {
                 return b.value;
             if (b.kind == Worksheet::Binding::rangeOfPoints)
                 fail("the range '" + id + "' cannot be used here", at);
+            // Within a row a name over ranges has one value: evaluated once, then kept.
+            if (const auto kept = sheet_.formulaValues_.find(id);
+                kept != sheet_.formulaValues_.end())
+                return kept->second;
             Level level(*this);
             auto& evaluating = sheet_.evaluating_;
             if (std::find(evaluating.begin(), evaluating.end(), id) != evaluating.end())
@@ -489,6 +493,7 @@ class Parser {
             try {
                 Value v = Parser(b.formula, sheet_, depth_).parseAll();
                 evaluating.pop_back();
+                sheet_.formulaValues_[id] = v;
                 return v;
             } catch (const ParseError& e) {
                 evaluating.pop_back();
@@ -688,41 +693,40 @@ class Parser {
 // they were defined. Names followed by '(' are calls; numbers are skipped whole.
 std::vector<std::string> Worksheet::rangesUsedBy(const std::string& text) const {
     std::vector<std::pair<std::size_t, std::string>> found;
-    std::vector<std::pair<const std::string*, int>> pending{
-        {&text, 0}
+    const auto add = [&](const std::string& name) {
+        if (const auto b = bindings_.find(name);
+            b != bindings_.end() && b->second.kind == Binding::rangeOfPoints)
+            found.emplace_back(b->second.order, name);
     };
-    while (!pending.empty()) {
-        const auto [source, depth] = pending.back();
-        pending.pop_back();
-        const std::string& s = *source;
-        for (std::size_t i = 0; i < s.size();) {
-            if (isDigit(s[i]) || s[i] == '.') { // a number, exponent included
-                while (i < s.size() &&
-                       (isNamePart(s[i]) || s[i] == '.' ||
-                        ((s[i] == '+' || s[i] == '-') && (s[i - 1] == 'e' || s[i - 1] == 'E'))))
-                    ++i;
-                continue;
-            }
-            if (!isNameStart(s[i])) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (isDigit(text[i]) || text[i] == '.') { // a number, exponent included
+            while (i < text.size() && (isNamePart(text[i]) || text[i] == '.' ||
+                                       ((text[i] == '+' || text[i] == '-') &&
+                                        (text[i - 1] == 'e' || text[i - 1] == 'E'))))
                 ++i;
-                continue;
-            }
-            const std::size_t start = i;
-            while (i < s.size() && isNamePart(s[i]))
-                ++i;
-            std::size_t next = i;
-            while (next < s.size() && (s[next] == ' ' || s[next] == '\t'))
-                ++next;
-            if (next < s.size() && s[next] == '(')
-                continue;
-            const auto b = bindings_.find(s.substr(start, i - start));
-            if (b == bindings_.end())
-                continue;
-            if (b->second.kind == Binding::rangeOfPoints)
-                found.emplace_back(b->second.order, b->first);
-            else if (b->second.kind == Binding::formulaOverRanges && depth < kMaxDepth)
-                pending.emplace_back(&b->second.formula, depth + 1);
+            continue;
         }
+        if (!isNameStart(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && isNamePart(text[i]))
+            ++i;
+        std::size_t next = i;
+        while (next < text.size() && (text[next] == ' ' || text[next] == '\t'))
+            ++next;
+        if (next < text.size() && text[next] == '(')
+            continue;
+        const std::string name = text.substr(start, i - start);
+        const auto b = bindings_.find(name);
+        if (b == bindings_.end())
+            continue;
+        if (b->second.kind == Binding::rangeOfPoints)
+            add(name);
+        else if (b->second.kind == Binding::formulaOverRanges) // as found when it was defined
+            for (const std::string& r : b->second.ranges)
+                add(r);
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -730,6 +734,11 @@ std::vector<std::string> Worksheet::rangesUsedBy(const std::string& text) const 
     for (auto& f : found)
         names.push_back(std::move(f.second));
     return names;
+}
+
+void Worksheet::clearPoints() {
+    points_.clear();
+    formulaValues_.clear();
 }
 
 void Worksheet::bind(const std::string& name, Binding binding) {
@@ -770,6 +779,7 @@ bool Worksheet::tabulate(const TablePlan& plan, const RowSink& row) {
             point[k] = rangeOf(plan.ranges[k])->at(index[k]);
             points_[plan.ranges[k]] = point[k];
         }
+        formulaValues_.clear();
         for (std::size_t c = 0; c < plan.columns.size(); ++c) {
             try {
                 cells[c] = {false, Parser(plan.columns[c], *this).parseAll(), {}};
@@ -787,7 +797,7 @@ bool Worksheet::tabulate(const TablePlan& plan, const RowSink& row) {
             index[k] = 0;
         }
     }
-    points_.clear();
+    clearPoints();
     return complete;
 }
 
@@ -907,7 +917,7 @@ LineResult Worksheet::evaluate(const std::string& line) {
                 }
         } catch (const ParseError& e) {
             {
-                points_.clear();
+                clearPoints();
                 if (previous)
                     bindings_[out.name] = *previous;
                 else if (assign != std::string::npos)
@@ -915,7 +925,7 @@ LineResult Worksheet::evaluate(const std::string& line) {
                 return failed(e.failure);
             }
         }
-        points_.clear();
+        clearPoints();
         out.kind = LineResult::table;
         return out;
     }
@@ -976,14 +986,14 @@ LineResult Worksheet::planTable(const std::vector<std::string>& ranges,
             Parser(expressions[c], *this).parseAll();
         } catch (const ParseError& e) {
             if (e.failure.code == 0) {
-                points_.clear();
+                clearPoints();
                 LineResult f = failure(e.failure.column, e.failure.message);
                 f.text = out.plan.headers[c];
                 return f;
             }
         }
     }
-    points_.clear();
+    clearPoints();
     return out;
 }
 

@@ -114,10 +114,12 @@ class Worksheet {
 
     std::vector<std::string> rangesUsedBy(const std::string& text) const;
     void bind(const std::string& name, Binding binding);
+    void clearPoints(); // ends the evaluation of a row
 
     std::map<std::string, Binding> bindings_;
     std::map<std::string, double> points_; // the range values of the row being evaluated
     std::vector<std::string> evaluating_;  // the names over ranges being evaluated, outermost first
+    std::map<std::string, Value> formulaValues_; // the values they have in the row
     std::size_t defined_ = 0;
 };
 

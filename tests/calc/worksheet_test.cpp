@@ -218,3 +218,31 @@ TEST(WorksheetUnderHostileInput, NamesOfAMegabyte) {
 
 } // namespace
 } // namespace boilerfn::calc
+
+namespace boilerfn::calc {
+namespace {
+
+// Names over ranges that each use the one before twice: a value per name and row, not one per
+// path through them (2^60 here).
+TEST(WorksheetUnderHostileInput, NamesOverRangesEvaluatedOncePerRow) {
+    Worksheet sheet;
+    sheet.evaluate("t := 1 : 3 : 1");
+    sheet.evaluate("f0 := t");
+    for (int k = 1; k <= 60; ++k)
+        ASSERT_EQ(sheet
+                      .evaluate("f" + std::to_string(k) + " := f" + std::to_string(k - 1) + " + f" +
+                                std::to_string(k - 1))
+                      .kind,
+                  LineResult::table);
+    const LineResult r = sheet.evaluate("f60 / 2^60");
+    ASSERT_EQ(r.kind, LineResult::table);
+    std::vector<std::string> values;
+    sheet.tabulate(r.plan, [&](const std::vector<double>&, const std::vector<Cell>& cells) {
+        values.push_back(format(cells[0].value, 10));
+        return true;
+    });
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+} // namespace
+} // namespace boilerfn::calc

@@ -1,6 +1,7 @@
 #include "tests/host/host_cases.hpp"
 
 #include <cmath>
+#include <cstring>
 
 namespace boilerfn::test {
 
@@ -26,6 +27,51 @@ void PrintTo(const HostCase& c, std::ostream* os) {
     *os << ")";
 }
 
+namespace {
+
+std::FILE* caseLog = nullptr;
+
+void logArgs(const std::vector<HostArg>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const HostArg& a = args[i];
+        std::fputs(i ? "," : "", caseLog);
+        if (!a.isArray) {
+            std::fprintf(caseLog, "{\"re\":\"%a\",\"im\":\"%a\"}", a.scalar.re, a.scalar.im);
+            continue;
+        }
+        std::fputs("{\"rows\":[", caseLog);
+        for (std::size_t r = 0; r < a.rows.size(); ++r) {
+            std::fputs(r ? ",[" : "[", caseLog);
+            for (std::size_t k = 0; k < a.rows[r].size(); ++k)
+                std::fprintf(caseLog, "%s\"%a\"", k ? "," : "", a.rows[r][k]);
+            std::fputs("]", caseLog);
+        }
+        std::fputs("]}", caseLog);
+    }
+}
+
+void logCase(const HostCase& c, const HostOutcome& out) {
+    std::fprintf(caseLog, "{\"edition\":\"%s\",\"function\":\"%s\",\"args\":[",
+                 legacyEditionLoaded() ? "legacy" : "current", c.function.c_str());
+    logArgs(c.args);
+    std::fprintf(caseLog, "],\"status\":%d,\"row\":%s,\"result\":[", out.status,
+                 out.resultCols > 0 ? "true" : "false");
+    const std::vector<double> got =
+        out.resultCols > 0 ? out.row : std::vector<double>{out.scalar.re};
+    for (std::size_t i = 0; out.status == 0 && i < got.size(); ++i) {
+        unsigned long long bits;
+        std::memcpy(&bits, &got[i], sizeof bits);
+        std::fprintf(caseLog, "%s\"%016llx\"", i ? "," : "", bits);
+    }
+    std::fputs("]}\n", caseLog);
+}
+
+} // namespace
+
+void setCaseLog(std::FILE* log) {
+    caseLog = log;
+}
+
 TEST_P(HostCaseTest, MatchesExpected) {
     const HostCase& c = GetParam();
     if ((c.only == Only::current && legacyEditionLoaded()) ||
@@ -33,6 +79,8 @@ TEST_P(HostCaseTest, MatchesExpected) {
         GTEST_SKIP() << "not in this edition";
     const HostOutcome out = callHost(c.function, c.args);
     ASSERT_TRUE(out.found) << c.function << " is not registered";
+    if (caseLog != nullptr)
+        logCase(c, out);
     ASSERT_EQ(out.status, c.expected.status);
     if (c.expected.status != 0) {
         EXPECT_TRUE(out.untouched) << "result written on error";

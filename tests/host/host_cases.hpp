@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -60,6 +61,11 @@ struct HostCase {
 void PrintTo(const HostCase& c, std::ostream* os);
 
 class HostCaseTest : public testing::TestWithParam<HostCase> {};
+
+// With a file set, every case run writes one JSON line to it: the edition, the function, its
+// arguments (doubles in C's %a notation) and the outcome, status and result bits, so that
+// other front ends can be held to the host's bits on the same table.
+void setCaseLog(std::FILE* log);
 
 // Test name from the function and its index in the table.
 std::string hostCaseName(const testing::TestParamInfo<HostCase>& info);

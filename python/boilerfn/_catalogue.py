@@ -1,0 +1,48 @@
+"""The table of user functions of both editions, as the extension modules read it."""
+import functools
+
+__all__ = ["catalogue", "row_of"]
+
+
+@functools.lru_cache(maxsize=None)
+def _rows(edition):
+    if edition == "current":
+        from . import _core as module
+    else:
+        from . import _legacy as module
+    return tuple(module._table())
+
+
+@functools.lru_cache(maxsize=None)
+def row_of(function, edition):
+    """The table row of `function` in `edition` ("current" or "legacy")."""
+    for row in _rows(edition):
+        if row["name"] == function:
+            return row
+    raise KeyError(function)
+
+
+def catalogue(edition=None):
+    """The table of user functions.
+
+    Parameters
+    ----------
+    edition : {"current", "legacy"}, optional
+        One edition; both, current first, by default.
+
+    Returns
+    -------
+    list of dict
+        One dict per function in catalogue order: ``name``, ``edition``, ``field``,
+        ``summary``, ``parameters`` (a list of dicts with ``name``, ``kind``, ``unit``,
+        ``meaning``, ``range`` and ``code`` of a checked scalar, ``lengths`` of a
+        composition), ``result_unit``, ``result_columns`` (0 for a scalar result),
+        ``outside_domain``, ``example`` and ``example_value`` (a call of the current
+        edition and its value at 10 digits), ``description`` and
+        ``registered_parameters`` (the strings the host shows).
+    """
+    editions = ("current", "legacy") if edition is None else (edition,)
+    for e in editions:
+        if e not in ("current", "legacy"):
+            raise ValueError(f"edition must be 'current' or 'legacy', not {e!r}")
+    return [dict(row) for e in editions for row in _rows(e)]

@@ -1,0 +1,265 @@
+#include "python/src/table.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "combustion/fuel_model.hpp"
+#include "host/binding.hpp"
+#include "host/errors.hpp"
+#include "python/src/call.hpp"
+
+namespace boilerfn::python {
+
+using host::ArgumentInfo;
+using host::ArgumentKind;
+using host::CatalogueRow;
+
+const char* editionName() {
+    return host::builtEdition == host::Edition::current ? "current" : "legacy";
+}
+
+bool isCountedFuel(const CatalogueRow& row, int index) {
+    return row.args[index].kind == ArgumentKind::countedFuel;
+}
+
+bool countedFuelAdmits(int length) {
+    double fuel[kMaxComposition + 1] = {static_cast<double>(length)};
+    return length <= kFuelCapacity && fuelKind(fuel) != FuelKind::undefined;
+}
+
+int resultColumns(const CatalogueRow& row) {
+    return row.resultColumns;
+}
+
+namespace {
+
+const char* text(const char* s) {
+    return s != nullptr ? s : "";
+}
+
+// Calls the adapter of `row` with every scalar 1 and a composition of `length` values 0.1
+// whose position `nanAt` is NaN; true when the result (every column) is a number.
+bool hasValue(const CatalogueRow& row, int length, int nanAt) {
+    double values[kMaxComposition];
+    double* pointers[kMaxComposition];
+    for (int k = 0; k < kMaxComposition; ++k) {
+        values[k] = k == nanAt ? NAN : 0.1;
+        pointers[k] = &values[k];
+    }
+    ComplexArray fuel{1, static_cast<std::uint32_t>(length), pointers, nullptr};
+    ComplexScalar scalar{1.0, 0.0};
+    const void* records[kMaxArguments];
+    for (std::uint32_t i = 0; i < row.record.argCount; ++i)
+        records[i] = row.record.argTypes[i] == kArrayType ? static_cast<const void*>(&fuel)
+                                                          : static_cast<const void*>(&scalar);
+    const int columns = row.resultColumns;
+    if (columns == 0) {
+        ComplexScalar result{NAN, 0.0};
+        return callAdapter(row.record, &result, records) == 0 && !std::isnan(result.re);
+    }
+    double cells[kMaxComposition];
+    double* cellPointers[kMaxComposition];
+    for (int c = 0; c < columns; ++c)
+        cellPointers[c] = &cells[c];
+    ComplexArray result{0, static_cast<std::uint32_t>(columns), cellPointers, nullptr};
+    if (callAdapter(row.record, &result, records) != 0)
+        return false;
+    for (int c = 0; c < columns; ++c)
+        if (std::isnan(cells[c]))
+            return false;
+    return true;
+}
+
+// The lengths a composition argument admits.
+std::vector<int> admittedLengths(const CatalogueRow& row, int index) {
+    if (!isCountedFuel(row, index))
+        return {plainFuelLength(row, index)};
+    std::vector<int> lengths;
+    for (int n = 1; n <= kMaxComposition; ++n)
+        if (countedFuelAdmits(n))
+            lengths.push_back(n);
+    return lengths;
+}
+
+std::string joined(const std::vector<int>& lengths, const char* separator) {
+    std::string s;
+    for (const int n : lengths)
+        s += (s.empty() ? "" : separator) + std::to_string(n);
+    return s;
+}
+
+std::string number(double x) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.10g", x);
+    return buffer;
+}
+
+// Unit of an argument: the edition's unit of fuel components for a fuel vector.
+const char* argumentUnit(const ArgumentInfo& arg) {
+    if (arg.kind == ArgumentKind::countedFuel)
+        return host::fuelUnit(host::builtEdition);
+    if (arg.kind == ArgumentKind::plainFuel && (arg.unit == nullptr || *arg.unit == '\0'))
+        return host::fuelUnit(host::Edition::current); // rows take fractions in both editions
+    return text(arg.unit);
+}
+
+const char* kindName(ArgumentKind kind) {
+    switch (kind) {
+    case ArgumentKind::countedFuel:
+        return "fuel vector";
+    case ArgumentKind::plainFuel:
+        return "composition row";
+    default:
+        return "scalar";
+    }
+}
+
+std::string parameterDoc(const CatalogueRow& row, int index) {
+    const ArgumentInfo& arg = row.args[index];
+    std::string doc = std::string(text(arg.name)) + " : array_like";
+    std::string meaning = text(arg.meaning);
+    if (!meaning.empty())
+        meaning[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(meaning[0])));
+    const std::string unit = argumentUnit(arg);
+    if (arg.kind == ArgumentKind::scalar) {
+        doc += "\n    " + (meaning.empty() ? std::string("Argument") : meaning) +
+               (unit.empty() ? "" : ", " + unit) + ".";
+        if (arg.range.code != kSuccess)
+            doc += " Admitted " + number(arg.range.lo) + " … " + number(arg.range.hi) +
+                   (unit.empty() ? "" : " " + unit) +
+                   "; outside it (or NaN) the element is NaN with a RangeWarning (host code " +
+                   std::to_string(arg.range.code) + ").";
+        return doc;
+    }
+    const std::vector<int> lengths = admittedLengths(row, index);
+    std::string kind = kindName(arg.kind);
+    if (meaning.empty())
+        kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
+    doc += ", shape (..., n)\n    " + (meaning.empty() ? "" : meaning + ", ") + kind +
+           " of n = " + joined(lengths, " or ") + " components in " + unit +
+           " along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's "
+           "column, gives NaN as in the host, another n is a ValueError.";
+    return doc;
+}
+
+} // namespace
+
+int plainFuelLength(const CatalogueRow& row, int) {
+    // A routine of a composition row has no value when one of the positions it reads is NaN:
+    // the length is one past the last position that a NaN spoils.
+    for (int length = kMaxComposition; length >= 1; --length)
+        if (!hasValue(row, length, length - 1))
+            return length;
+    return 0;
+}
+
+std::string compositionShapeMessage(const CatalogueRow& row, int index, int length) {
+    return "a composition of " + std::to_string(length) + " components has no formula; " +
+           text(row.args[index].name) + " takes " + joined(admittedLengths(row, index), " or ") +
+           " along its last axis";
+}
+
+std::string docstring(const CatalogueRow& row) {
+    const host::FunctionDoc& d = row.doc;
+    std::string parameters;
+    for (std::uint32_t a = 0; a < row.record.argCount; ++a)
+        parameters += (a ? ", " : "") + std::string(text(row.args[a].name));
+    std::string summary = text(d.summary);
+    if (!summary.empty())
+        summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
+    std::string doc = std::string(row.record.name) + "(" + parameters + ")\n\n" +
+                      (summary.empty() ? std::string(row.record.name) : summary) + ".\n\n" +
+                      "Parameters\n----------\n";
+    for (std::uint32_t a = 0; a < row.record.argCount; ++a)
+        doc += parameterDoc(row, static_cast<int>(a)) + "\n";
+    const std::string unit = text(d.resultUnit);
+    doc += "\nReturns\n-------\n" + std::string(row.record.name) + " : ndarray or scalar\n    ";
+    if (row.resultColumns > 0)
+        doc += "Row of " + std::to_string(row.resultColumns) +
+               " values per element, the trailing axis of the result";
+    else
+        doc += "The value";
+    doc += unit.empty() ? ".\n" : ", " + unit + ".\n";
+    if (d.outsideDomain != nullptr && *d.outsideDomain != '\0')
+        doc += "    Outside its domain: " + std::string(d.outsideDomain) + ".\n";
+    doc +=
+        "\nNotes\n-----\nAs registered with the calculation host: " + std::string(row.record.name) +
+        "(" + row.record.parameters + "), \"" +
+        host::registeredDescription(row, host::builtEdition) + "\".\n";
+    if (d.example != nullptr && host::builtEdition == host::Edition::current)
+        doc += "\nExamples\n--------\n>>> boilerfn." + std::string(d.example) + "  # " +
+               text(d.exampleValue) + "\n";
+    return doc;
+}
+
+namespace {
+
+PyObject* argumentEntry(const CatalogueRow& row, int index) {
+    const ArgumentInfo& arg = row.args[index];
+    PyObject* range = Py_None;
+    Py_INCREF(range);
+    if (arg.kind == ArgumentKind::scalar && arg.range.code != kSuccess) {
+        Py_DECREF(range);
+        range = Py_BuildValue("(dd)", arg.range.lo, arg.range.hi);
+    }
+    std::vector<int> admitted;
+    if (arg.kind != ArgumentKind::scalar)
+        admitted = admittedLengths(row, index);
+    PyObject* lengths = PyTuple_New(static_cast<Py_ssize_t>(admitted.size()));
+    for (std::size_t k = 0; k < admitted.size(); ++k)
+        PyTuple_SET_ITEM(lengths, k, PyLong_FromLong(admitted[k]));
+    return Py_BuildValue("{s:s,s:s,s:s,s:s,s:N,s:i,s:N}", "name", text(arg.name), "kind",
+                         kindName(arg.kind), "unit", argumentUnit(arg), "meaning",
+                         text(arg.meaning), "range", range, "code",
+                         static_cast<int>(arg.range.code), "lengths", lengths);
+}
+
+} // namespace
+
+PyObject* catalogueTable() {
+    PyObject* list = PyList_New(0);
+    for (std::size_t i = 0; i < host::catalogueSize; ++i) {
+        const CatalogueRow& row = host::catalogue[i];
+        if (!host::inEdition(row, host::builtEdition))
+            continue;
+        PyObject* parameters = PyList_New(0);
+        int compositionIndex = -1;
+        for (std::uint32_t a = 0; a < row.record.argCount; ++a) {
+            PyObject* arg = argumentEntry(row, static_cast<int>(a));
+            PyList_Append(parameters, arg);
+            Py_DECREF(arg);
+            if (row.args[a].kind != ArgumentKind::scalar)
+                compositionIndex = static_cast<int>(a);
+        }
+        const host::FunctionDoc& d = row.doc;
+        PyObject* entry = Py_BuildValue(
+            "{s:s,s:s,s:s,s:s,s:N,s:s,s:i,s:s,s:s,s:s,s:s,s:s,s:i}", "name", row.record.name,
+            "edition", editionName(), "field", host::fieldTitle(d.field), "summary",
+            text(d.summary), "parameters", parameters, "result_unit", text(d.resultUnit),
+            "result_columns", row.resultColumns, "outside_domain", text(d.outsideDomain),
+            "description", host::registeredDescription(row, host::builtEdition),
+            "registered_parameters", row.record.parameters, "example", text(d.example),
+            "example_value", text(d.exampleValue), "composition_index", compositionIndex);
+        PyList_Append(list, entry);
+        Py_DECREF(entry);
+    }
+    return list;
+}
+
+PyObject* errorTexts() {
+    PyObject* texts = PyTuple_New(kErrorCount);
+    for (int code = 1; code <= kErrorCount; ++code)
+        PyTuple_SET_ITEM(texts, code - 1, PyUnicode_FromString(errorMessages[code - 1]));
+    return texts;
+}
+
+PyObject* errorGlosses() {
+    PyObject* texts = PyTuple_New(kErrorCount);
+    for (int code = 1; code <= kErrorCount; ++code)
+        PyTuple_SET_ITEM(texts, code - 1, PyUnicode_FromString(host::errorGloss(code)));
+    return texts;
+}
+
+} // namespace boilerfn::python

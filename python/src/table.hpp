@@ -1,0 +1,39 @@
+// What the ufuncs take from the catalogue: the kind and length of each composition
+// argument, the columns of a row result, the docstrings and the table that
+// boilerfn.catalogue() returns.
+#pragma once
+
+#include <Python.h>
+
+#include <string>
+
+#include "host/catalogue.hpp"
+
+namespace boilerfn::python {
+
+// "current" or "legacy": the edition this module is built as.
+const char* editionName();
+
+// Whether argument `index` of `row` is a fuel vector with its count element first.
+bool isCountedFuel(const host::CatalogueRow& row, int index);
+// Whether this edition's combustion model has a formula for a fuel vector of `length` components.
+bool countedFuelAdmits(int length);
+// The columns a composition row of argument `index` must have: those the routine reads.
+int plainFuelLength(const host::CatalogueRow& row, int index);
+// Why a composition of `length` components does not fit argument `index` of `row`.
+std::string compositionShapeMessage(const host::CatalogueRow& row, int index, int length);
+
+// Columns of the row result, 0 for a scalar result.
+int resultColumns(const host::CatalogueRow& row);
+
+// The ufunc's docstring.
+std::string docstring(const host::CatalogueRow& row);
+
+// A list with one dict per row of this edition, in catalogue order.
+PyObject* catalogueTable();
+
+// The host's error texts and their English glosses, code k at index k - 1.
+PyObject* errorTexts();
+PyObject* errorGlosses();
+
+} // namespace boilerfn::python

@@ -1,0 +1,56 @@
+"""The documentation in the package, from the catalogue: help(), catalogue(), the C++ map."""
+import os
+import pathlib
+import pydoc
+import re
+
+import numpy as np
+
+import boilerfn
+import boilerfn.legacy
+
+SOURCE = pathlib.Path(os.environ.get("BOILERFN_SOURCE_DIR", pathlib.Path(__file__).parents[2]))
+
+
+def calculator_digits(value):
+    """A value as the calculator prints it at 10 significant digits."""
+    if np.ndim(value):
+        return "[" + ", ".join(calculator_digits(v) for v in value) + "]"
+    return f"{value:.10g}"
+
+
+def test_help_shows_units_ranges_result_and_registered_description():
+    text = pydoc.render_doc(boilerfn.h_tp, renderer=pydoc.plaintext)
+    for part in ["Specific enthalpy", "t : array_like", "°C", "0.01 … 800", "p : array_like",
+                 "MPa", "0.0006112 … 100", "kJ/kg", "Outside its domain",
+                 '"entalpia w funkcji t,p   h[kJ/kg] t[Cels.] p[MPa]"']:
+        assert part in text, part
+    fuel = pydoc.render_doc(boilerfn.legacy.V0Air, renderer=pydoc.plaintext)
+    assert "percent" in fuel and "n = 8 or 11 " in fuel
+
+
+def test_every_documented_example_gives_its_documented_value():
+    for row in boilerfn.catalogue("current"):
+        value = eval(row["example"], vars(boilerfn))
+        assert calculator_digits(value) == row["example_value"], row["name"]
+
+
+def test_the_catalogue_holds_both_editions_in_catalogue_order():
+    rows = boilerfn.catalogue()
+    assert [r["edition"] for r in rows].count("legacy") == 104 and len(rows) == 212
+    current = {r["name"]: r for r in boilerfn.catalogue("current")}
+    legacy = {r["name"]: r for r in boilerfn.catalogue("legacy")}
+    assert list(current)[:3] == ["pSat", "tSat", "h1Sat"] and "VSO2" not in legacy
+    assert current["rCO2"]["description"] != legacy["rCO2"]["description"]
+    t, p = current["h_tp"]["parameters"]
+    assert (t["name"], t["unit"], t["range"], t["code"]) == ("t", "°C", (0.01, 800.0), 3)
+    assert current["VspC"]["result_columns"] == 4 and current["h_tp"]["result_columns"] == 0
+    assert all(r["field"] and r["summary"] for r in rows)
+
+
+def test_the_cpp_table_maps_every_function_to_the_routine_its_adapter_calls():
+    catalogue = (SOURCE / "host" / "catalogue.cpp").read_text()
+    calls = re.findall(r'row<\s*(?:ratioChecked<)?(\w+)>?\s*,.*?>\(\s*"(\w+)"', catalogue, re.S)
+    table = re.findall(r"^\| `(\w+)` \| `boilerfn::(\w+)` \|", (SOURCE / "docs" / "cpp_api.md")
+                       .read_text(), re.M)
+    assert table == [(name, routine) for routine, name in calls] and len(table) == 108

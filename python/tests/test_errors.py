@@ -1,0 +1,93 @@
+"""Range errors and undefined values: RangeWarning, errstate and RangeError."""
+import threading
+import warnings
+
+import numpy as np
+import pytest
+
+import boilerfn
+
+NO_GAS = [0.0] * 11  # an all-zero gas: no flue gas, so no fraction is defined
+
+
+def caught(call):
+    with warnings.catch_warnings(record=True) as log:
+        warnings.simplefilter("always")
+        result = call()
+    return result, [w.message for w in log]
+
+
+def test_a_range_error_warns_once_per_call_and_gives_nan():
+    # int32 inputs are cast in buffered chunks: one warning for the whole call all the same.
+    t = np.full(50_000, 900, dtype=np.int32)
+    t[0] = 100
+    result, messages = caught(lambda: boilerfn.h_tp(t, 1.0))
+    assert np.isnan(result[1:]).all() and result[0] == boilerfn.h_tp(100.0, 1.0)
+    (warning,) = messages
+    assert isinstance(warning, boilerfn.RangeWarning)
+    assert (warning.code, warning.function, warning.argument, warning.value) == (3, "h_tp", "t", 900)
+    assert "0.01 ... 800 °C" in str(warning) and "zakres temperatur" in str(warning)
+
+
+@pytest.mark.parametrize("call, code, argument, value", [
+    (lambda: boilerfn.pSat(374.1200001), 1, "t", 374.1200001),
+    (lambda: boilerfn.tSat([1.0, np.nan]), 2, "p", None),        # NaN fails its range
+    (lambda: boilerfn.h_tp(500.0, 100.5), 4, "p", 100.5),
+    (lambda: boilerfn.Alfa2(300.0, 0.0001, 1.0, 0.02), 4, "p", 0.0001),
+    (lambda: boilerfn.FiCross(1, 100, 50, 90, 10), 11, None, None),  # R <= 1 with P > 1
+])
+def test_raise_mode_gives_a_range_error_with_its_details(call, code, argument, value):
+    with boilerfn.errstate(range="raise"):
+        with pytest.raises(boilerfn.RangeError) as raised:
+            call()
+    error = raised.value
+    assert isinstance(error, ValueError)
+    assert (error.code, error.argument) == (code, argument)
+    if value is not None:
+        assert error.value == value
+    assert boilerfn.geterr()["range"] == "warn"  # restored on leaving
+
+
+def test_ignore_mode_is_silent():
+    with boilerfn.errstate(range="ignore"):
+        result, messages = caught(lambda: boilerfn.tSat(30.0))
+    assert np.isnan(result) and messages == []
+
+
+def test_undefined_values_are_silent_unless_asked():
+    result, messages = caught(lambda: boilerfn.rCO2(1.2, NO_GAS))
+    assert np.isnan(result) and messages == []
+    with boilerfn.errstate(undefined="warn"):
+        _, messages = caught(lambda: boilerfn.rCO2([1.2, 1.3], NO_GAS))
+    assert [type(m) for m in messages] == [boilerfn.UndefinedWarning]
+    with boilerfn.errstate(undefined="raise"), pytest.raises(boilerfn.UndefinedError) as raised:
+        boilerfn.rCO2(1.2, NO_GAS)
+    assert raised.value.function == "rCO2" and raised.value.arguments[0] == 1.2
+    # A defined value of -999 (the dryness marker above the critical pressure) is no NaN.
+    with boilerfn.errstate(undefined="raise"):
+        assert boilerfn.x_ph(23.0, 2000.0) == -999
+
+
+def test_warnings_as_errors_propagate_from_the_loop():
+    with warnings.catch_warnings():
+        warnings.simplefilter("error", boilerfn.RangeWarning)
+        with pytest.raises(boilerfn.RangeWarning):
+            boilerfn.h_tp(900.0, 1.0)
+
+
+def test_errstate_is_per_thread_and_a_decorator():
+    seen = []
+
+    @boilerfn.errstate(range="raise")
+    def strict():
+        seen.append(boilerfn.geterr()["range"])
+
+    worker = threading.Thread(target=lambda: seen.append(boilerfn.geterr()["range"]))
+    with boilerfn.errstate(range="ignore"):
+        worker.start()
+        worker.join()
+        strict()
+        seen.append(boilerfn.geterr()["range"])
+    assert seen == ["warn", "raise", "ignore"]
+    with pytest.raises(ValueError):
+        boilerfn.seterr(range="loud")

@@ -1,0 +1,93 @@
+"""dask and xarray arguments, and calls from several threads: the serial bits every time."""
+from concurrent.futures import ThreadPoolExecutor
+
+import numpy as np
+import pytest
+
+import boilerfn
+
+from conftest import bits
+
+da = pytest.importorskip("dask.array")
+xr = pytest.importorskip("xarray")
+
+# An array, not a list: dask takes the first argument of a generalized ufunc as its sample.
+COAL = np.array([0.10, 0.20, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])
+
+
+def states(n, seed):
+    rng = np.random.default_rng(seed)
+    return rng.uniform(1.0, 799.0, n), rng.uniform(0.001, 99.0, n)
+
+
+def test_dask_arrays_give_lazy_dask_arrays_of_the_serial_values():
+    t, p = states(10_000, 1)
+    dt, dp = da.from_array(t, chunks=1000), da.from_array(p, chunks=2500)
+    lazy = boilerfn.h_tp(dt, dp)
+    assert isinstance(lazy, da.Array)
+    assert np.array_equal(bits(lazy.compute()), bits(boilerfn.h_tp(t, p)))
+    # A generalized ufunc on dask: one composition against a chunked excess-air ratio.
+    f = np.linspace(1.0, 2.0, 100)
+    df = da.from_array(f, chunks=30)
+    lazy = boilerfn.VO2(df, COAL)
+    assert isinstance(lazy, da.Array)
+    assert np.array_equal(bits(lazy.compute()), bits(boilerfn.VO2(f, COAL)))
+    # dask takes no fixed output dimension from a signature: a row result goes through
+    # apply_gufunc with the size of its row.
+    rows = da.apply_gufunc(boilerfn.VspC, "(n),()->(k)", COAL, df, output_sizes={"k": 4},
+                           output_dtypes=float)
+    assert np.array_equal(bits(rows.compute()), bits(boilerfn.VspC(COAL, f)))
+
+
+def test_dataarrays_keep_their_coordinates_lazily_with_dask():
+    t = xr.DataArray(np.linspace(100.0, 600.0, 6), dims="t", coords={"t": np.arange(6)})
+    p = xr.DataArray([1.0, 10.0], dims="p")
+    h = boilerfn.h_tp(t, p)
+    assert isinstance(h, xr.DataArray) and h.dims == ("t", "p")
+    assert np.array_equal(h.values, boilerfn.h_tp(t.values[:, None], p.values))
+    lazy = boilerfn.h_tp(t.chunk(2), p)
+    assert isinstance(lazy.data, da.Array)
+    assert np.array_equal(bits(lazy.compute().values), bits(h.values))
+
+
+def test_threads_give_the_serial_bits():
+    t, p = states(20_000, 2)
+    h = np.array([300.0, 1000.0, 2500.0, 3000.0, 3500.0])[np.arange(20_000) % 5]
+    serial = [boilerfn.h_tp(t, p), boilerfn.t_ph(p, h), boilerfn.Lambda(t, p)]
+    chunks = np.array_split(np.arange(t.size), 16)
+
+    def part(i):
+        c = chunks[i]
+        return [boilerfn.h_tp(t[c], p[c]), boilerfn.t_ph(p[c], h[c]), boilerfn.Lambda(t[c], p[c])]
+
+    with ThreadPoolExecutor(8) as pool:
+        parts = list(pool.map(part, range(len(chunks))))
+    for k in range(3):
+        assert np.array_equal(bits(np.concatenate([q[k] for q in parts])), bits(serial[k]))
+
+
+def test_the_loops_release_the_gil():
+    # A thread that counts while the main thread is inside one long ufunc call: it counts
+    # only if the loop let go of the GIL.
+    import threading
+    p = np.full(300_000, 10.0)
+    h = np.full(300_000, 3000.0)
+    counting, started, count = threading.Event(), threading.Event(), [0]
+
+    def count_up():
+        started.set()
+        while not counting.is_set():
+            pass
+        while counting.is_set():
+            count[0] += 1
+
+    worker = threading.Thread(target=count_up)
+    worker.start()
+    started.wait()
+    counting.set()
+    before = count[0]
+    boilerfn.t_ph(p, h)
+    during = count[0] - before
+    counting.clear()
+    worker.join()
+    assert during > 1000

@@ -1,0 +1,98 @@
+"""The user functions as NumPy ufuncs: names, shapes, out= and where=, argument errors."""
+import numpy as np
+import pytest
+
+import boilerfn
+import boilerfn.legacy
+
+from conftest import bits
+
+COAL = [0.10, 0.20, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]
+GAS = [0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0]
+WOOD = [0.20, 0.01, 0.50, 0.06, 0.44, 0.82]
+
+
+def test_every_catalogue_function_is_a_ufunc_of_its_arity():
+    for module, edition, count in ((boilerfn, "current", 108), (boilerfn.legacy, "legacy", 104)):
+        rows = boilerfn.catalogue(edition)
+        assert len(rows) == count
+        for row in rows:
+            ufunc = getattr(module, row["name"])
+            assert isinstance(ufunc, np.ufunc), row["name"]
+            assert (ufunc.nin, ufunc.nout) == (len(row["parameters"]), 1), row["name"]
+    assert not hasattr(boilerfn.legacy, "VSO2") and hasattr(boilerfn, "VSO2")
+
+
+def test_broadcasting_gives_the_elementwise_values():
+    t = np.linspace(300.0, 600.0, 7)[:, None]
+    p = np.array([1.0, 13.5, 25.0])
+    got = boilerfn.h_tp(t, p)
+    assert got.shape == (7, 3)
+    one_by_one = [[boilerfn.h_tp(float(ti), float(pj)) for pj in p] for ti in t[:, 0]]
+    assert np.array_equal(bits(got), bits(one_by_one))
+    assert isinstance(boilerfn.h_tp(540, 13.5), float)
+    assert boilerfn.h_tp(540, 13.5) == boilerfn.h_tp(np.float32(540), 13.5) == boilerfn.h_tp(
+        np.int64(540), 13.5)
+
+
+def test_out_and_where():
+    t = np.array([100.0, 200.0, 300.0, 400.0])
+    out = np.full(4, -1.0)
+    result = boilerfn.h_tp(t, 10.0, out=out, where=[True, False, True, False])
+    assert result is out
+    assert out[1] == out[3] == -1.0
+    assert out[0] == boilerfn.h_tp(100.0, 10.0) and out[2] == boilerfn.h_tp(300.0, 10.0)
+    # A strided, non-contiguous output of a generalized ufunc.
+    rows = np.zeros((3, 8))
+    boilerfn.VspC(COAL, [1.0, 1.2, 1.4], out=rows[:, ::2])
+    assert np.array_equal(rows[:, ::2], boilerfn.VspC(COAL, [1.0, 1.2, 1.4]))
+
+
+def test_compositions_as_rows_broadcast_against_scalars():
+    fuels = np.array([COAL, COAL[:7] + [0.5]])
+    f = np.array([[1.1], [1.2], [1.3]])
+    got = boilerfn.VO2(f, fuels)
+    assert got.shape == (3, 2)
+    assert got[1, 0] == boilerfn.VO2(1.2, COAL)
+    assert boilerfn.VGas(1.2, GAS) == boilerfn.VGas(1.2, np.array(GAS))
+    rows = boilerfn.VspB(np.array([WOOD, WOOD]), 1.0, np.array([[1.2], [0.5]]))
+    assert rows.shape == (2, 2, 7)
+    assert np.array_equal(rows[1, 0], boilerfn.VspB(WOOD, 1.0, 0.5))
+    assert boilerfn.XBspec(WOOD).shape == (5,)
+
+
+@pytest.mark.parametrize("call, fuel", [
+    (lambda fuel: boilerfn.V0Air(fuel), COAL[:7]),               # 7 components: no fuel kind
+    (lambda fuel: boilerfn.V0Air(fuel), COAL + [0.0] * 6),       # 14: more than the model reads
+    (lambda fuel: boilerfn.legacy.VGas(1.2, fuel), GAS + [1.0]), # legacy: no gas with H2O
+    (lambda fuel: boilerfn.VspC(fuel, 1.2), COAL[:7]),           # a short coal row
+    (lambda fuel: boilerfn.XBspec(fuel), WOOD + [0.0]),          # a long biomass row
+])
+def test_a_composition_of_a_shape_no_formula_takes_is_a_value_error(call, fuel):
+    with pytest.raises(ValueError, match="has no formula"):
+        call(np.asarray(fuel))
+
+
+def test_a_composition_of_one_component_has_no_value_as_in_the_host():
+    # What a worksheet's column hands the host: a column of n values is n rows of one.
+    assert np.isnan(boilerfn.V0AirG(np.array(GAS)[:, None])).all()
+    assert np.isnan(boilerfn.VspC(np.array(COAL)[:, None], 1.2)).all()
+
+
+@pytest.mark.parametrize("args", [
+    (540.0,),                  # too few
+    (540.0, 13.5, 1.0, 2.0),   # too many (the fourth is no output array)
+    ("540", 13.5),             # a string
+    (540.0 + 1j, 13.5),        # a complex
+])
+def test_argument_errors_are_type_errors(args):
+    with pytest.raises(TypeError):
+        boilerfn.h_tp(*args)
+
+
+def test_memory_is_the_output_array():
+    # The loop allocates nothing per element: a read-only broadcast input of 10^6 states
+    # gives one float64 output.
+    t = np.broadcast_to(np.float64(300.0), (1_000_000,))
+    out = boilerfn.h_tp(t, 10.0)
+    assert out.dtype == np.float64 and out.shape == t.shape and out.flags.owndata

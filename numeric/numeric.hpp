@@ -4,6 +4,7 @@
 // iteration, the bracket expansion, and the factors between kJ and J.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -112,6 +113,14 @@ struct Bracket {
     double fHi;
 };
 
+// Whether two brackets are the same to the bit, values included (NaN ones too).
+inline bool sameBits(const Bracket& x, const Bracket& y) {
+    auto same = [](double u, double v) {
+        return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v);
+    };
+    return same(x.lo, y.lo) && same(x.fLo, y.fLo) && same(x.hi, y.hi) && same(x.fHi, y.fHi);
+}
+
 // The end of a bracket whose value the sign of f at the midpoint is compared with: where the
 // signs differ the other end moves to the midpoint, otherwise that end does.
 enum class BisectionSide { lo, hi };
@@ -122,6 +131,7 @@ enum class BisectionSide { lo, hi };
 template <class F>
 void bisectToWidth(F&& f, Bracket& b, double width, Tolerance kind, BisectionSide side) {
     for (int step = 0; step < kIterationCap; ++step) {
+        const Bracket before = b;
         const double m = (b.lo + b.hi) * 0.5;
         const double fm = f(m);
         const bool loMoves = side == BisectionSide::lo ? !(b.fLo * fm < 0.0) : b.fHi * fm < 0.0;
@@ -132,10 +142,82 @@ void bisectToWidth(F&& f, Bracket& b, double width, Tolerance kind, BisectionSid
             b.hi = m;
             b.fHi = fm;
         }
+        // A step that leaves the bracket as it was (an infinite end is its own midpoint)
+        // leaves every further one so too: the loop would only repeat it to its cap.
+        if (sameBits(before, b))
+            return;
         const double gap = kind == Tolerance::relative ? (b.hi - b.lo) / b.lo : b.hi - b.lo;
         if (!(absValue(gap) > width))
             return;
     }
+}
+
+// The end of a march: the first point `at` of the march at which its test failed, `steps`
+// steps from the start, with the point `before` it (the start or a point that passed).
+struct MarchEnd {
+    bool found;
+    double before;
+    double fBefore;
+    double at;
+    double fAt;
+    int steps;
+};
+
+// A march of f along the points x, step(x), step(step(x)), ..., each formed from the one
+// before, from (x, fx) at which keep(fx) holds, to the first point at which keep fails. The
+// points are probed a stride ahead, the stride doubling from 1 up to maxStride while keep
+// holds; where it fails within a stride, the first point that fails is found by halving it.
+// The march ends without a result (found false) at a point beyond(x), or a probe beyond it
+// stops short, from which it would go no further, or after maxSteps points.
+template <class F, class Step, class Keep, class Beyond>
+MarchEnd marchUntil(F&& f, double x, double fx, Step&& step, Keep&& keep, Beyond&& beyond,
+                    int maxSteps, int maxStride) {
+    auto stepsFrom = [&step](double y, int n) {
+        for (int i = 0; i < n; ++i)
+            y = step(y);
+        return y;
+    };
+    int steps = 0;
+    int stride = 1;
+    while (steps < maxSteps) {
+        if (beyond(x))
+            break;
+        int n = stride < maxSteps - steps ? stride : maxSteps - steps;
+        double probe = x;
+        for (int i = 1; i <= n; ++i) {
+            probe = step(probe);
+            if (beyond(probe) && i < n) {
+                n = i;
+                break;
+            }
+        }
+        const double fProbe = f(probe);
+        if (keep(fProbe)) {
+            x = probe;
+            fx = fProbe;
+            steps += n;
+            stride = 2 * stride < maxStride ? 2 * stride : maxStride;
+            continue;
+        }
+        int good = 0;
+        double fGood = fx;
+        int bad = n;
+        double fBad = fProbe;
+        while (bad - good > 1) {
+            const int middle = (good + bad) / 2;
+            const double fMiddle = f(stepsFrom(x, middle));
+            if (keep(fMiddle)) {
+                good = middle;
+                fGood = fMiddle;
+            } else {
+                bad = middle;
+                fBad = fMiddle;
+            }
+        }
+        const double low = stepsFrom(x, good);
+        return {true, low, fGood, step(low), fBad, steps + good + 1};
+    }
+    return {false, x, fx, x, fx, steps};
 }
 
 // Safeguarded root of f in a bracket [a, b] whose ends differ in sign (fa = f(a), fb = f(b)):

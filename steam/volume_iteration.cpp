@@ -23,6 +23,7 @@ constexpr double kIsochoreBracket = 0.01;
 constexpr double kHotBranchLowest = 0.6;
 // Steps of the search for the physical root where the secant misses it.
 constexpr double kRootSearchStep = 1.01;
+constexpr int kRootSearchStride = 1;        // steps probed ahead at most
 constexpr double kRootBracketWidth = 1e-12; // relative
 
 // Relative tolerance of the volume iteration.
@@ -136,28 +137,37 @@ bool onBranch(const SecantEnd& end, const VolumeBranch& branch) {
 // root (after moving back where the start lies on the wrong side) until the residual
 // changes sign, then a safeguarded root within that step. NaN when the branch has no root
 // before its limit.
+// The steps are x, x * towards, (x * towards) * towards, ... (marchUntil, probing one step
+// at a time).
 template <class Residual> double branchRoot(const Residual& f, const VolumeBranch& branch) {
     // Liquid side: positive residual below the root; vapour side: negative above it.
     const double towards = branch.liquid ? kRootSearchStep : 1.0 / kRootSearchStep;
     const double sign = branch.liquid ? 1.0 : -1.0;
+    auto onStartSide = [sign](double r) { return sign * r > 0.0; };
+    auto offStartSide = [sign](double r) { return !(sign * r > 0.0); };
+    auto forward = [towards](double x) { return x * towards; };
+    auto back = [towards](double x) { return x / towards; };
+    auto beyondLimit = [&branch](double x) {
+        return branch.liquid ? x > branch.limit : x < branch.limit;
+    };
+    auto nowhere = [](double) { return false; };
     double x = branch.start;
     double fx = f(x);
-    int step = 0;
-    for (; !(sign * fx > 0.0) && step < kIterationCap; ++step) {
-        x /= towards;
-        fx = f(x);
-    }
-    for (; step < kIterationCap; ++step) {
-        if (branch.liquid ? x > branch.limit : x < branch.limit)
+    int steps = 0;
+    if (!onStartSide(fx)) {
+        const MarchEnd moved = marchUntil(f, x, fx, back, offStartSide, nowhere, kIterationCap, 1);
+        if (!moved.found)
             return kUndefined;
-        const double next = x * towards;
-        const double fNext = f(next);
-        if (!(sign * fNext > 0.0))
-            return bracketedRoot(f, x, fx, next, fNext, kRootBracketWidth * x);
-        x = next;
-        fx = fNext;
+        x = moved.at;
+        fx = moved.fAt;
+        steps = moved.steps;
     }
-    return kUndefined;
+    const MarchEnd end = marchUntil(f, x, fx, forward, onStartSide, beyondLimit,
+                                    kIterationCap - steps, kRootSearchStride);
+    if (!end.found)
+        return kUndefined;
+    return bracketedRoot(f, end.before, end.fBefore, end.at, end.fAt,
+                         kRootBracketWidth * end.before);
 }
 
 // Volume of a state of a chi-based region from its pressure residual f along the isotherm:

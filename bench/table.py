@@ -4,7 +4,8 @@
 Usage: bench/table.py run.json [run2.json ...] [--before earlier.json ...]
 
 Columns: ns per call, region-equation evaluations per call, ns per evaluation, the time
-scaled to a 2.7 GHz clock and the target at that clock (and, given earlier runs, their time
+scaled to a 2.7 GHz clock and the target at that clock (for a mended band 3 times the
+ordinary states of its region in the same run, for the slowest calls 20 µs) (and, given earlier runs, their time
 scaled the same way and their evaluations). The clock of a run is taken from its reference
 kernel: 1000 dependent multiplications, 3 cycles each on the CPUs measured here. Of several
 runs, each benchmark shows its least median (the run least disturbed by the other work of
@@ -30,8 +31,15 @@ KIND = {"1": "liquid", "11": "liquid", "12": "liquid", "22": "steam", "4": "hot"
         "5": "wet", "6": "wet", "7": "wet"}
 
 
-def target(name):
+def target(name, ordinary=None):
+    """Target at 2.7 GHz; ordinary(name) gives the scaled time of another row of the run."""
+    if name.startswith("slowest"):
+        return 20000  # no call of any function above 20 µs
     routine, _, group = name.partition("/")
+    if group.startswith("mended ") and ordinary:
+        # A state of a mended band at most 3x an ordinary state of its region.
+        base = ordinary(f"{routine}/region {group.split()[1]}")
+        return 3 * base if base else None
     code = re.sub(r"^(region|wet) ", "", group)
     kind = KIND.get(code, group)
     if routine.startswith(("h_tp", "v_tp")):
@@ -51,15 +59,16 @@ def target(name):
     if routine.startswith("Visc viscosityTP"):
         return 2 * {"liquid": 343, "steam": 387}[kind]
     if routine.startswith("Lambda"):
-        return 2 * {"liquid": 2397, "steam": 3716}[kind]
+        return 2 * {"liquid": 2397, "steam": 3716}[kind] if kind in ("liquid", "steam") else None
     return None
 
 
 FAMILIES = ["h_tp", "v_tp", "s_tp", "Cp", "t_ph", "s_ph", "t_ps", "h_ps", "p_tv", "pSat",
-            "tSat", "Visc ", "Lambda", "Visc_ph"]
+            "tSat", "Visc ", "Lambda", "Visc_ph", "slowest"]
 GROUPS = ["region 1", "region 11", "region 12", "region 2", "region 21", "region 22",
           "region 23", "region 3", "region 31", "region 32", "region 4", "wet 7", "wet 6",
-          "wet 5", "mended bands", "liquid", "steam", "all phases"]
+          "wet 5", "mended 23", "mended 31", "mended 32", "mended 4", "liquid", "steam",
+          "near critical", "all phases"]
 
 
 def order(name):
@@ -109,6 +118,9 @@ def main():
     print()
     print(head)
     print("|" + "---|" * (head.count("|") - 1))
+    def ordinary(other):
+        return after[other][0] * scale if other in after else None
+
     for name in sorted(after, key=order):
         if name == REFERENCE:
             continue
@@ -118,7 +130,7 @@ def main():
             b = before.get(name)
             row += f"{b[0] * scale:.0f} | {b[1]:.1f} | " if b else "– | – | "
         per = f"{ns / evals:.0f}" if evals else "–"
-        goal = target(name)
+        goal = target(name, ordinary)
         scaled = ns * scale
         mark = "" if goal is None else (" ✓" if scaled <= goal else " ✗")
         row += f"{ns:.0f} | {evals:.1f} | {per} | {scaled:.0f}{mark} | "

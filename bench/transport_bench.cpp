@@ -1,5 +1,6 @@
 // ns per call of the routines behind Visc, Lambda and Visc_ph, for liquid and steam states
-// cycled within regions 1 and 22, and (p, h) states of every phase.
+// cycled within regions 1 and 22 (for Lambda also steam next to the critical point), and
+// (p, h) states of every phase.
 #include "bench/bench_support.hpp"
 #include "bench/states.hpp"
 #include "steam/transport.hpp"
@@ -9,6 +10,10 @@ namespace {
 
 template <double (*routine)(double, double)>
 void cycleGroup(benchmark::State& state, const TpGroup* group) {
+    if (!inItsRegion(*group)) {
+        state.SkipWithError("state outside its region");
+        return;
+    }
     cycle(state, kGroupSize, [group](std::size_t i) {
         const TpState& s = group->states[i];
         return routine(s.t, s.p);
@@ -44,7 +49,9 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("Lambda conductivityTP/liquid", cycleGroup<conductivityTP>,
                                  &kRegion1States);
     benchmark::RegisterBenchmark("Lambda conductivityTP/steam", cycleGroup<conductivityTP>,
-                                 &kRegion22States);
+                                 &kSteamTransportStates);
+    benchmark::RegisterBenchmark("Lambda conductivityTP/near critical",
+                                 cycleGroup<conductivityTP>, &kNearCriticalStates);
     benchmark::RegisterBenchmark("Visc_ph viscosityPH/all phases",
                                  viscosityFromPressureAndEnthalpy);
     return true;

@@ -51,13 +51,13 @@ std::string undefinedNote(const FunctionRecord& record, double value) {
     if (std::isnan(value))
         return outside.find("NaN") != std::string::npos ? "no value defined here: " + outside
                                                         : "no value defined here";
-    // The markers a function returns in place of a value, as its row names them: the dryness
-    // -999 and the 0 of the VDI correlations outside their regime.
-    if (value == -999.0 && outside.find("-999") != std::string::npos)
-        return "outside the wet region (marker -999)";
-    if (value == 0.0 && (outside.compare(0, 2, "0 ") == 0 || outside.find("exactly 0 ") == 0))
-        return "correlation not applicable (0)";
-    return "";
+    // The marker a function returns in place of a value, as its row gives it: the dryness -999
+    // or the 0 of the VDI correlations outside their regime.
+    const host::OutsideMarker marker = row != nullptr ? row->doc.marker : host::OutsideMarker::nan;
+    if (marker == host::OutsideMarker::nan || value != host::markerValue(marker))
+        return "";
+    return marker == host::OutsideMarker::dryness999 ? "outside the wet region (marker -999)"
+                                                     : "correlation not applicable (0)";
 }
 
 std::string errorMessage(const FunctionRecord& record, const std::vector<double>& args,

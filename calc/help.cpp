@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <map>
 #include <vector>
 
 #include "calc/worksheet.hpp"
@@ -43,7 +43,9 @@ bool takesFuel(const host::CatalogueRow& row) {
 }
 
 std::string hostText(std::int32_t code) {
-    return "\"" + text(subhostErrorText(code)) + "\"";
+    std::string quoted = "\"";
+    quoted += text(subhostErrorText(code));
+    return quoted + "\"";
 }
 
 } // namespace
@@ -86,7 +88,7 @@ int listFunctions(std::FILE* out, host::Edition edition, const std::string& word
 std::string helpText(const host::CatalogueRow& row, host::Edition edition, int digits, bool units) {
     std::string s = signature(row) + ": " + text(row.doc.summary) + "\n";
     s += "  field:      " + text(host::fieldTitle(row.doc.field)) + "\n";
-    std::set<std::int32_t> codes;
+    std::map<std::int32_t, const char*> codes; // code and gloss
     for (std::uint32_t i = 0; i < row.record.argCount; ++i) {
         const host::ArgumentInfo& a = row.args[i];
         std::string line = text(a.name) + "  " + text(a.meaning);
@@ -97,7 +99,7 @@ std::string helpText(const host::CatalogueRow& row, host::Edition edition, int d
                 line += ", " + formatNumber(a.range.lo, 10) + " \u2026 " +
                         formatNumber(a.range.hi, 10) + " (code " + std::to_string(a.range.code) +
                         " outside)";
-                codes.insert(a.range.code);
+                codes.emplace(a.range.code, host::errorGloss(a.range.code));
             } else {
                 line += ", not checked";
             }
@@ -115,15 +117,14 @@ std::string helpText(const host::CatalogueRow& row, host::Edition edition, int d
          (row.resultColumns > 0 ? "a row of " + std::to_string(row.resultColumns) + " values"
                                 : std::string("a scalar")) +
          (unit.empty() ? "" : ", " + unit) + "\n";
-    if (row.resultColumns > 0)
-        codes.insert(kResultArrayRefused);
+    for (int i = 0; i < row.conditionCount; ++i)
+        codes.emplace(row.conditionCodes[i], host::conditionGloss(row.conditionCodes[i]));
     if (codes.empty())
-        s += "  errors:     none from the ranges of its arguments\n";
+        s += "  errors:     none\n";
     bool first = true;
-    for (std::int32_t code : codes) {
+    for (const auto& [code, gloss] : codes) {
         s += std::string(first ? "  errors:     " : "              ") + "code " +
-             std::to_string(code) + ": " + text(host::errorGloss(code)) +
-             "; host: " + hostText(code) + "\n";
+             std::to_string(code) + ": " + text(gloss) + "; host: " + hostText(code) + "\n";
         first = false;
     }
     s += "  outside:    " + text(row.doc.outsideDomain) + "\n";

@@ -98,6 +98,9 @@ double alphaConvGasInTube(double tg, double vel, double r, double dw) {
 }
 
 double alphaConvWater(double t, double p, double vel, double dw) {
+    // A NaN velocity or diameter leaves the coefficient without a value, whatever the water.
+    if (std::isnan(vel) || std::isnan(dw))
+        return kUndefined;
     const double v = volumeTP(t, p);
     const double mu = viscosityTV(t, v); // viscosityTP(t, p), on the volume already found
     const double lambda = conductivityTP(t, p);

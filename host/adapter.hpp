@@ -3,6 +3,7 @@
 // Adapter with its routine and the descriptors of its result and arguments.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <tuple>
 #include <type_traits>
@@ -15,11 +16,20 @@
 
 namespace boilerfn::host {
 
-// Value of a routine whose adapter checks more than argument ranges: a non-zero code is
-// returned to the host and the value is then ignored.
-struct Checked {
+// Value of a routine whose adapter checks more than argument ranges: a non-zero code, one of
+// `codes`, is returned to the host and the value is then ignored.
+template <std::int32_t... codes> struct Checked {
     std::int32_t code;
     double value;
+};
+
+// The codes beyond its argument ranges that a routine returning `Value` gives: `codes` of a
+// Checked value, none of a double. The catalogue rows read them from here.
+template <class Value> struct ConditionCodes {
+    static constexpr std::array<std::int32_t, 0> codes{};
+};
+template <std::int32_t... c> struct ConditionCodes<Checked<c...>> {
+    static constexpr std::array<std::int32_t, sizeof...(c)> codes{c...};
 };
 
 // Complex-scalar argument: its real part, checked against `range` (lower bound first, NaN
@@ -103,9 +113,10 @@ struct Adapter<routine, ScalarResult<factor>, Args...> {
         ((status = status == kSuccess ? Args::check(args) : status), ...);
         if (status != kSuccess)
             return status;
+        using Value = decltype(routine(typename Args::Value(args)...));
         double value;
-        if constexpr (std::is_same_v<decltype(routine(typename Args::Value(args)...)), Checked>) {
-            const Checked checked = routine(typename Args::Value(args)...);
+        if constexpr (!std::is_same_v<Value, double>) {
+            const Value checked = routine(typename Args::Value(args)...);
             if (checked.code != kSuccess)
                 return checked.code;
             value = checked.value;

@@ -281,7 +281,7 @@ CatalogueRow catalogue[] = {
     row<drynessPS, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
         "x_ps", "p,s", "x - stopien suchosci   p[MPa] s[kJ/(kgK)]",
         {Field::inverse, "dryness fraction from pressure and entropy (not clamped to 0 … 1)", "",
-         kDrynessUndefined, "x_ps(1, 5)", "0.6436079379"},
+         kDrynessUndefined, "x_ps(1, 5)", "0.6436079379", OutsideMarker::dryness999},
         {kPressureArgument, kEntropyArgument}),
     row<temperaturePH, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
         "t_ph", "p,h", "t w funkcji p,h   t[Cels.] p[MPa] h[kJ/kg]",
@@ -305,7 +305,7 @@ CatalogueRow catalogue[] = {
     row<drynessPH, ScalarResult<>, Scalar<kPressure>, Scalar<kUnchecked, kJoulePerKilojoule>>(
         "x_ph", "p,h", "x - stopien suchosci   p[MPa] h[kJ/kg]",
         {Field::inverse, "dryness fraction from pressure and enthalpy (not clamped to 0 … 1)", "",
-         kDrynessUndefined, "x_ph(1, 2000)", "0.6142884297"},
+         kDrynessUndefined, "x_ph(1, 2000)", "0.6142884297", OutsideMarker::dryness999},
         {kPressureArgument, kEnthalpyArgument}),
 
     // Viscosity from pressure and enthalpy (position 29).
@@ -859,13 +859,14 @@ CatalogueRow catalogue[] = {
     row<multiplierVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "MultiplierTP_VDI", "G, d, p, x", "MultiplierTP_VDI",
         {Field::hydraulics, "two-phase friction multiplier of the VDI method", "",
-         kVDINotApplicable, "MultiplierTP_VDI(1000, 0.05, 10, 0.3)", "4.162588673"},
+         kVDINotApplicable, "MultiplierTP_VDI(1000, 0.05, 10, 0.3)", "4.162588673",
+         OutsideMarker::vdiZero},
         {kMassFluxArgument, kInnerDiameterArgument, kSaturationPressureArgument, kDrynessArgument}),
     row<frictionGradientVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "PressureDropFrictionTP_VDI", "G, d, eps, p, x", "PressureDropFrictionTP_VDI",
         {Field::hydraulics, "frictional pressure gradient of a two-phase flow by the VDI method",
          "Pa/m", kVDINotApplicable, "PressureDropFrictionTP_VDI(1000, 0.05, 0.0001, 10, 0.3)",
-         "1427.753974"},
+         "1427.753974", OutsideMarker::vdiZero},
         {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument, kSaturationPressureArgument,
          kDrynessArgument}),
 

@@ -52,6 +52,14 @@ struct ArgumentInfo {
     const char* meaning; // English: "temperature", "excess-air ratio", ...
 };
 
+// The value a function returns in place of a result outside its domain, besides NaN: none,
+// the dryness -999 (kNoDryness, at and above 22.12 MPa) or the 0 of the VDI correlations
+// where they do not apply (kVdiNotApplicable).
+enum class OutsideMarker : std::uint8_t { nan, dryness999, vdiZero };
+
+// The value of a marker; NaN for OutsideMarker::nan (compare with std::isnan, not ==).
+double markerValue(OutsideMarker marker);
+
 // English documentation of a user function.
 struct FunctionDoc {
     Field field;
@@ -60,7 +68,11 @@ struct FunctionDoc {
     const char* outsideDomain; // what it returns where no value is defined (NaN, -999, 0)
     const char* example;       // a call valid in the current edition: "h_tp(540, 13.5)"
     const char* exampleValue;  // its value as the calculator prints it at 10 digits
+    OutsideMarker marker = OutsideMarker::nan; // its marker beside NaN, if it has one
 };
+
+// Codes a user function returns beyond the ranges of its arguments, at most this many.
+inline constexpr int kMaxConditionCodes = 2;
 
 struct CatalogueRow {
     FunctionRecord record; // the registered strings of the current edition, and the adapter
@@ -70,6 +82,10 @@ struct CatalogueRow {
     FunctionDoc doc;
     ArgumentInfo args[kMaxArguments]; // record.argCount of them
     int resultColumns;                // 0 for a scalar result, n for a 1 x n row result
+    // The codes beyond its argument ranges, conditionCount of them, read from the adapter:
+    // 11 and 12 of the cross-flow check, 2 of a row result where the host allocates no array.
+    std::int32_t conditionCodes[kMaxConditionCodes];
+    int conditionCount;
 };
 
 extern CatalogueRow catalogue[];
@@ -93,6 +109,10 @@ const char* fuelUnit(Edition edition);
 // English gloss of the host's error code 1..15 (beside its own text, errorMessages[code - 1]);
 // "" for a code outside the table.
 const char* errorGloss(std::int32_t code);
+
+// English gloss of a code of CatalogueRow::conditionCodes: that of errorGloss, except for the
+// code 2 of a row result, which is "the host allocated no result array".
+const char* conditionGloss(std::int32_t code);
 
 // Calls visit(row) for every row of `edition` in the order the host receives them:
 // catalogue order, except that a row marked registeredAfterNext follows its successor.

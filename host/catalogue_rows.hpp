@@ -18,6 +18,9 @@ struct ArgumentDoc {
     const char* meaning;
 };
 
+// The return type of a routine.
+template <class Value, class... Parameters> Value returnOf(Value (*)(Parameters...));
+
 template <auto routine, class Result, class... Args>
 constexpr CatalogueRow row(const char* name, const char* parameters, const char* description,
                            const FunctionDoc& doc,
@@ -46,6 +49,13 @@ constexpr CatalogueRow row(const char* name, const char* parameters, const char*
     r.legacyDescription = nullptr;
     r.doc = doc;
     r.resultColumns = Result::columns;
+    constexpr auto checks = ConditionCodes<decltype(returnOf(routine))>::codes;
+    static_assert(checks.size() + (Result::columns > 0 ? 1 : 0) <= kMaxConditionCodes);
+    r.conditionCount = 0;
+    for (const std::int32_t code : checks)
+        r.conditionCodes[r.conditionCount++] = code;
+    if (Result::columns > 0)
+        r.conditionCodes[r.conditionCount++] = kResultArrayRefused;
     return r;
 }
 

@@ -1,8 +1,11 @@
 // English texts that go with the catalogue: field headings, the unit of fuel components in
-// each edition and the glosses of the host's error codes.
+// each edition and the glosses of the host's error codes; and the values of the markers.
 #include "host/catalogue.hpp"
 
+#include "boilerfn/hydraulics.hpp"
+#include "boilerfn/steam.hpp"
 #include "host/errors.hpp"
+#include "numeric/numeric.hpp"
 
 namespace boilerfn::host {
 
@@ -32,6 +35,18 @@ const char* fieldTitle(Field field) {
     return "";
 }
 
+double markerValue(OutsideMarker marker) {
+    switch (marker) {
+    case OutsideMarker::dryness999:
+        return kNoDryness;
+    case OutsideMarker::vdiZero:
+        return kVdiNotApplicable;
+    case OutsideMarker::nan:
+        break;
+    }
+    return kUndefined;
+}
+
 const char* fuelUnit(Edition edition) {
     return edition == Edition::legacy ? "percent (the carried-off ash fraction a as a fraction)"
                                       : "fractions";
@@ -56,6 +71,10 @@ const char* errorGloss(std::int32_t code) {
     default:
         return code >= 1 && code <= kErrorCount ? "registered, never returned" : "";
     }
+}
+
+const char* conditionGloss(std::int32_t code) {
+    return code == kResultArrayRefused ? "the host allocated no result array" : errorGloss(code);
 }
 
 } // namespace boilerfn::host

@@ -16,7 +16,8 @@ std::int32_t crossFlowRatioCheck(double tsp1, double tsp2, double t1, double t2)
 
 // A cross-flow routine behind its user function: computed only where the check passes.
 template <double (*routine)(double, double, double, double, double)>
-Checked ratioChecked(double n, double tsp1, double tsp2, double t1, double t2) {
+Checked<kRatioBelowOne, kRatioAboveOne> ratioChecked(double n, double tsp1, double tsp2, double t1,
+                                                     double t2) {
     const std::int32_t code = crossFlowRatioCheck(tsp1, tsp2, t1, t2);
     if (code != kSuccess)
         return {code, kUndefined};

@@ -124,7 +124,7 @@ double multiplierFriedelAt(double G, double d, double eps, double x, const Satur
 double multiplierVDIAt(double G, double d, double x, const SaturatedPhases& s) {
     const VdiFlowPattern f = vdiFlowPattern(G, d, x, s);
     if (f.y > f.c)
-        return 0.0;
+        return kVdiNotApplicable;
     double R;
     if (f.X < 0.4) {
         R = 1.0 + 0.09 * f.X;

@@ -74,17 +74,28 @@ struct SecantEnd {
     double fPrevious;
 };
 
+// When a secant run counts as lost before its cap: its smallest |f| has not fallen for
+// `sameSign` steps while every residual of the run, its start points included, has had one
+// sign, or for `any` steps at all. The defaults never stop a run that the cap would not.
+struct SecantStall {
+    int sameSign = kIterationCap;
+    int any = kIterationCap;
+};
+
 // Secant iteration on f from two evaluated points (xa, fa) and (xb, fb). Each step takes
 // x = xb - (xb - xa) * fb / (fb - fa + guard), shifts (xa, fa) <- (xb, fb) and
 // (xb, fb) <- (x, f(x)), and stops when x has come within tol of the new xa. Returns the last
 // x, which has always been evaluated once, with the point before it. A formulation that keeps
 // its denominator from vanishing names the small guard it adds; with the default 0 the step
 // is the plain one. A step with a zero denominator gives a non-finite x, every comparison
-// with it fails and it is returned as it is; a run that reaches kIterationCap returns
-// x = kUndefined.
+// with it fails and it is returned as it is; a run that reaches kIterationCap, or that
+// `stall` finds lost, returns x = kUndefined.
 template <class F>
 SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
-                    double guard = 0.0) {
+                    double guard = 0.0, SecantStall stall = {}) {
+    bool oneSign = fa * fb > 0.0;
+    double smallest = std::numeric_limits<double>::infinity();
+    int sinceSmallest = 0;
     for (int step = 0; step < kIterationCap; ++step) {
         const double x = xb - (xb - xa) * fb / (fb - fa + guard);
         xa = xb;
@@ -94,6 +105,13 @@ SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double to
         const double gap = kind == Tolerance::relative ? (x - xa) / xa : x - xa;
         if (!(absValue(gap) > tol))
             return {x, fb, xa, fa};
+        oneSign = oneSign && fa * fb > 0.0;
+        if (absValue(fb) < smallest) {
+            smallest = absValue(fb);
+            sinceSmallest = 0;
+        } else if (++sinceSmallest >= (oneSign ? stall.sameSign : stall.any)) {
+            break;
+        }
     }
     return {kUndefined, kUndefined, xa, fa};
 }
@@ -101,8 +119,8 @@ SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double to
 // The secant iteration above, returning its last x.
 template <class F>
 double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
-              double guard = 0.0) {
-    return secantEnd(f, xa, fa, xb, fb, tol, kind, guard).x;
+              double guard = 0.0, SecantStall stall = {}) {
+    return secantEnd(f, xa, fa, xb, fb, tol, kind, guard, stall).x;
 }
 
 // Two points lo and hi with their values f(lo) and f(hi).
@@ -269,15 +287,24 @@ struct FixedPointEnd {
 
 // Fixed point x = next(x) from x0 by plain steps, stopped when a step changes x by no more
 // than tol (or yields a non-number, which ends the run as settled) or after maxSteps steps.
+// A step that returns the value of two steps before, to the bit, has closed a cycle of two
+// values that the further steps only repeat: the last two steps before maxSteps are then
+// known at once.
 template <class Next>
 FixedPointEnd fixedPointEnd(Next&& next, double x0, double tol, int maxSteps) {
     double x = x0;
     double previous = x0;
     for (int step = 0; step < maxSteps; ++step) {
+        const double twoBack = previous;
         previous = x;
         x = next(previous);
         if (!(absValue(x - previous) > tol))
             return {x, previous, true};
+        if (step > 0 && std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(twoBack)) {
+            if ((maxSteps - 1 - step) % 2 != 0)
+                return {previous, x, false};
+            return {x, previous, false};
+        }
     }
     return {x, previous, false};
 }

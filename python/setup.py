@@ -20,8 +20,9 @@ class CMakeBuild(build_ext):
             "cmake", "-S", str(REPOSITORY), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
             "-DBOILERFN_TESTS=OFF", "-DBOILERFN_PYTHON=ON",
             f"-DPython3_EXECUTABLE={sys.executable}", f"-DBOILERFN_PYTHON_DIR={stage}"])
+        jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", str(os.cpu_count() or 2))
         subprocess.check_call(["cmake", "--build", str(build), "--target", "boilerfn_python",
-                               "-j", str(os.cpu_count() or 2)])
+                               "-j", jobs])
         for ext in self.extensions:
             module = ext.name.split(".")[-1]
             (built,) = (stage / "boilerfn").glob(f"{module}.*.so")

@@ -12,8 +12,7 @@
 namespace boilerfn {
 namespace {
 
-// Dryness returned where there is no saturation state, at and above kNoSaturationPressure.
-constexpr double kNoDryness = -999.0;
+// At and above this pressure there is no saturation state and the dryness is kNoDryness.
 constexpr double kNoSaturationPressure = 22.12; // MPa
 
 double celsiusOf(double theta) {
@@ -64,9 +63,13 @@ InverseState inverseState(Isobar& isobar, double reduced, const InverseSide& sid
     return {c, solveTheta(isobar, reduced, c)};
 }
 
+double isobarTemperature(Isobar& isobar, double q, const InverseSide& side) {
+    return celsiusOf(inverseState(isobar, reducedOf(q, side), side).theta);
+}
+
 double temperatureFrom(double p, double q, const InverseSide& side) {
     Isobar isobar(reducedPressure(p));
-    return celsiusOf(inverseState(isobar, reducedOf(q, side), side).theta);
+    return isobarTemperature(isobar, q, side);
 }
 
 // Property (mode, scale) of the state (p, q) given by the other property q of `side`. The
@@ -158,6 +161,9 @@ double drynessPS(double p, double s) {
 
 double temperaturePH(double p, double h) {
     return temperatureFrom(p, h, kFromEnthalpy);
+}
+double isobarTemperaturePH(Isobar& isobar, double h) {
+    return isobarTemperature(isobar, h, kFromEnthalpy);
 }
 double entropyPH(double p, double h) {
     return propertyFrom(p, h, kFromEnthalpy, kModeEntropy, kEntropyScale);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "boilerfn/steam.hpp"
+#include "steam/isobar.hpp"
 #include "steam/isotherm.hpp"
 
 namespace boilerfn {
@@ -15,6 +16,10 @@ double saturationIsothermTheta(double p);
 // drynessPH with the saturated states found on `saturated`, the isotherm of
 // saturationIsothermTheta(p), which keep them for the caller.
 double saturatedDrynessPH(double p, double h, Isotherm& saturated);
+
+// temperaturePH(p, h) on the isobar of p's reduced pressure, which keeps the volumes of the
+// solver's trial states for the caller.
+double isobarTemperaturePH(Isobar& isobar, double h);
 
 // pressureTV(t, v) on the isotherm of t's reduced temperature.
 double isothermPressure(Isotherm& isotherm, double v);

@@ -79,13 +79,18 @@ double dilutePolynomial(const double (&c)[4], double tBar) {
     return sum;
 }
 
-// Sum of c[j][i] (1/T - 1)^i (rho - 1)^j, i in the outer and j in the inner loop.
+// Sum of c[j][i] (1/T - 1)^i (rho - 1)^j, i in the outer and j in the inner loop. The powers
+// are running products from 1.0, the very products that powInt forms.
 template <int rows, int columns>
 double densePolynomial(const double (&c)[rows][columns], double tBar, double rhoBar) {
+    double temperaturePower[columns];
+    double densityPower[rows];
+    powersOf(1.0 / tBar - 1.0, temperaturePower, columns - 1);
+    powersOf(rhoBar - 1.0, densityPower, rows - 1);
     double sum = 0.0;
     for (int i = 0; i < columns; ++i)
         for (int j = 0; j < rows; ++j)
-            sum += c[j][i] * powInt(1.0 / tBar - 1.0, i) * powInt(rhoBar - 1.0, j);
+            sum += c[j][i] * temperaturePower[i] * densityPower[j];
     return sum;
 }
 
@@ -144,13 +149,17 @@ double viscosityTP(double t, double p) {
 }
 
 // The saturated volumes of the two viscosities are those the dryness found where t is the
-// saturation temperature of p (a wet state).
+// saturation temperature of p (a wet state); the one-phase volume at t is the one the
+// temperature solver found there, where t's reduced temperature is one of its trial states.
 double viscosityPH(double p, double h) {
-    const double t = temperaturePH(p, h);
+    Isobar isobar(reducedPressure(p));
+    const double t = isobarTemperaturePH(isobar, h);
     Isotherm saturated(saturationIsothermTheta(p));
     const double x = saturatedDrynessPH(p, h, saturated);
-    if (!(x >= 0.0 && x <= 1.0))
-        return viscosityTP(t, p); // single phase, also the -999 marker above 22.12 MPa
+    if (!(x >= 0.0 && x <= 1.0)) { // single phase, also the -999 marker above 22.12 MPa
+        Isotherm own(reducedTemperature(t));
+        return viscosityTV(t, chiTP(own, isobar) * kCriticalVolume); // viscosityTP(t, p)
+    }
     Isotherm own(reducedTemperature(t));
     Isotherm& at = own.theta() == saturated.theta() ? saturated : own;
     const double liquid = viscosityTV(t, satLiquidChi(at) * kCriticalVolume); // Visc1Sat

@@ -67,6 +67,9 @@ double multiplierAwada(double G, double d, double eps, double x, double p);
 // at 374.096 °C (about 22.11 MPa); above it the result follows the arithmetic.
 double multiplierFriedel(double G, double d, double eps, double x, double p);
 
+// What the VDI multiplier and gradient return where their correlation does not apply.
+inline constexpr double kVdiNotApplicable = 0.0;
+
 // Two-phase friction multiplier of the VDI method; exactly 0.0 where y > c (regimes as for
 // voidFractionVDI), where the correlation does not apply (0.0 is not a small multiplier).
 double multiplierVDI(double G, double d, double p, double x);

@@ -79,6 +79,9 @@ double temperaturePH(double p, double h); // °C
 double entropyPH(double p, double h);     // J/(kg·K)
 double volumePH(double p, double h);      // m³/kg
 
+// The dryness drynessPS and drynessPH return at and above 22.12 MPa, a marker, not a dryness.
+inline constexpr double kNoDryness = -999.0;
+
 // Dryness fraction of (p, s) and of (p, h) against the saturated values at the saturation
 // temperature of p, not clamped: below 0 for water, above 1 for superheated steam. -999 at
 // and above 22.12 MPa, where there is no saturation state; NaN from about 22.1068 MPa up to

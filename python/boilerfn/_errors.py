@@ -78,6 +78,10 @@ class UndefinedError(ValueError):
         self.arguments = arguments
 
 
+for _error in (RangeWarning, RangeError, UndefinedWarning, UndefinedError):
+    _error.__module__ = "boilerfn"
+
+
 def geterr():
     """The calling thread's handling of errors of the user functions.
 
@@ -134,7 +138,7 @@ class errstate(contextlib.ContextDecorator):
     ...     boilerfn.tSat(30.0)
     Traceback (most recent call last):
     ...
-    boilerfn._errors.RangeError: tSat: p = 30 lies outside 0.0006112 ... 22.115 MPa ...
+    boilerfn.RangeError: tSat: p = 30 lies outside 0.0006112 ... 22.115 MPa (host code 2: ...
     """
 
     def __init__(self, *, range=None, undefined=None):

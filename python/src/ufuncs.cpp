@@ -55,8 +55,8 @@ struct UFuncSpec {
     std::vector<char> types;
     std::string signature;
     std::string doc;
-    PyUFuncGenericFunction functions[1];
-    void* data[1];
+    PyUFuncGenericFunction functions[2]; // float64 arguments, complex128 arguments
+    void* data[2];
 };
 
 std::deque<UFuncSpec> specs; // stable addresses
@@ -275,13 +275,41 @@ makeScalarLoops(std::index_sequence<N...>) {
 }
 constexpr auto scalarLoops = makeScalarLoops(std::make_index_sequence<kMaxArguments + 1>());
 
-// Loop selector of every ufunc of this module: its one float64 loop, marked as needing the
-// Python API so that NumPy looks for an error the loop raised. Called once per ufunc call,
-// it starts the call's report afresh.
-int selectLoop(PyUFuncObject* ufunc, PyArray_Descr**, PyUFuncGenericFunction* loopOut,
+// Loop of complex arguments: the host reads the real part of a complex argument, and a
+// complex128 holds its real part first, so the float64 loop runs on the same operands once
+// no imaginary part is found; a non-zero one is a TypeError.
+void complexLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+    const UFuncSpec& spec = *static_cast<const UFuncSpec*>(data);
+    const npy_intp coreLength = spec.fuelArgument >= 0 ? dimensions[1] : 1;
+    const npy_intp coreStride = spec.fuelArgument >= 0 ? steps[spec.argCount + 1] : 0;
+    for (int a = 0; a < spec.argCount; ++a) {
+        const npy_intp length = a == spec.fuelArgument ? coreLength : 1;
+        for (npy_intp i = 0; i < dimensions[0]; ++i)
+            for (npy_intp k = 0; k < length; ++k) {
+                const auto* z =
+                    reinterpret_cast<const double*>(args[a] + i * steps[a] + k * coreStride);
+                if (z[1] != 0.0) {
+                    PyObject* value = PyComplex_FromDoubles(z[0], z[1]);
+                    PyErr_Format(PyExc_TypeError,
+                                 "%s: argument %s = %R has a non-zero imaginary part; the "
+                                 "function takes real numbers",
+                                 spec.row->record.name, spec.row->args[a].name, value);
+                    Py_XDECREF(value);
+                    return;
+                }
+            }
+    }
+    spec.functions[0](args, dimensions, steps, data);
+}
+
+// Loop selector of every ufunc of this module: its float64 or complex128 loop, marked as
+// needing the Python API so that NumPy looks for an error the loop raised. Called once per
+// ufunc call, it starts the call's report afresh.
+int selectLoop(PyUFuncObject* ufunc, PyArray_Descr** dtypes, PyUFuncGenericFunction* loopOut,
                void** dataOut, int* needsApi) {
-    *loopOut = ufunc->functions[0];
-    *dataOut = ufunc->data[0];
+    const int which = dtypes[0]->type_num == NPY_CDOUBLE ? 1 : 0;
+    *loopOut = ufunc->functions[which];
+    *dataOut = ufunc->data[which];
     *needsApi = 1;
     errState()->reported = false;
     return 0;
@@ -301,7 +329,10 @@ PyObject* makeUFunc(const CatalogueRow& row) {
     spec.resultColumns = resultColumns(row);
     spec.rowLength =
         spec.fuelArgument >= 0 && !spec.countedFuel ? plainFuelLength(row, spec.fuelArgument) : 0;
-    spec.types.assign(spec.argCount + 1, NPY_DOUBLE);
+    spec.types.assign(spec.argCount, NPY_DOUBLE);
+    spec.types.push_back(NPY_DOUBLE);
+    spec.types.insert(spec.types.end(), spec.argCount, NPY_CDOUBLE);
+    spec.types.push_back(NPY_DOUBLE);
     if (spec.fuelArgument >= 0 || spec.resultColumns > 0) {
         for (int i = 0; i < spec.argCount; ++i)
             spec.signature += std::string(i ? "," : "") + (i == spec.fuelArgument ? "(n)" : "()");
@@ -314,9 +345,10 @@ PyObject* makeUFunc(const CatalogueRow& row) {
     spec.functions[0] = spec.fuelArgument < 0 && spec.resultColumns == 0
                             ? scalarLoops[static_cast<std::size_t>(spec.argCount)]
                             : &loop;
-    spec.data[0] = &spec;
+    spec.functions[1] = &complexLoop;
+    spec.data[0] = spec.data[1] = &spec;
     PyObject* ufunc = PyUFunc_FromFuncAndDataAndSignature(
-        spec.functions, spec.data, spec.types.data(), 1, spec.argCount, 1, PyUFunc_None,
+        spec.functions, spec.data, spec.types.data(), 2, spec.argCount, 1, PyUFunc_None,
         row.record.name, spec.doc.c_str(), 0,
         spec.signature.empty() ? nullptr : spec.signature.c_str());
     if (ufunc != nullptr)

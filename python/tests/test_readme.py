@@ -22,6 +22,7 @@ def test_the_install_command_and_the_example_run_as_written(tmp_path):
     # A home of its own: the user install lands there, not in the tester's home.
     env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "PYTHONUSERBASE")}
     env["HOME"] = str(tmp_path)
+    env["CMAKE_BUILD_PARALLEL_LEVEL"] = "6"  # a machine shared with other builds
     subprocess.run(install, shell=True, cwd=SOURCE, env=env, check=True,
                    stdout=subprocess.DEVNULL)
     elsewhere = tmp_path / "elsewhere"

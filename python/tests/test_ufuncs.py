@@ -83,11 +83,20 @@ def test_a_composition_of_one_component_has_no_value_as_in_the_host():
     (540.0,),                  # too few
     (540.0, 13.5, 1.0, 2.0),   # too many (the fourth is no output array)
     ("540", 13.5),             # a string
-    (540.0 + 1j, 13.5),        # a complex
+    (540.0 + 1j, 13.5),        # a complex with an imaginary part
+    ([540.0, 300.0], np.array([13.5, 1.0 - 1e-300j])),
 ])
 def test_argument_errors_are_type_errors(args):
     with pytest.raises(TypeError):
         boilerfn.h_tp(*args)
+
+
+def test_a_complex_without_imaginary_part_is_its_real_part():
+    # As the host reads an argument: its real part.
+    assert boilerfn.h_tp(540 + 0j, 13.5) == boilerfn.h_tp(540.0, 13.5)
+    assert boilerfn.VCO2(1.2, np.array(COAL, dtype=complex)) == boilerfn.VCO2(1.2, COAL)
+    with pytest.raises(TypeError, match="Fuel = .* non-zero imaginary part"):
+        boilerfn.V0Air(np.array(COAL) + 1e-3j)
 
 
 def test_memory_is_the_output_array():

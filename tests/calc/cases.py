@@ -54,6 +54,9 @@ CASES = [
                 "PressureDropFrictionTP_VDI(1000, 0.05, 0.0001, 10, 0.99) = 0 Pa/m  — "
                 "correlation not applicable (0)\n"
                 "MultiplierTP_VDI(1000, 0.05, 10, 0.3) = 4.162588673\n"),
+    # The 0 of a function without that marker is an ordinary value.
+    dict(name="no_marker", args=["TwoPhaseDrop(10, 15, 1200, 100, 0.05, 0, 25, 2, 8000)"],
+         stdout="0 Pa\n"),
     dict(name="strict_nan", args=["--strict", "0/0"],
          stdout="NaN  — no value defined here: 0 / 0\n", status=3),
     dict(name="strict_marker", args=["--strict", "x_ph(25, 2000)"],
@@ -155,6 +158,9 @@ CASES = [
     dict(name="list_legacy_combustion", args=["--legacy", "--list", "fraction of"],
          stdout_file="list_legacy_fraction.txt"),
     dict(name="help_h_tp", args=["--help", "h_tp"], stdout_file="help_h_tp.txt"),
+    # The codes beyond the argument ranges: the cross-flow check, a refused result array.
+    dict(name="help_cross_flow", args=["--help", "dtCross"], stdout_file="help_dtCross.txt"),
+    dict(name="help_row_result", args=["--help", "VspC"], stdout_file="help_VspC.txt"),
     # Tables over ranges.
     dict(name="table", args=["--table", "t=300:600:100", "p=5:25:10", "h_tp(t, p)",
                              "x_ph(p, h_tp(t, p))"], stdout_file="table.txt"),

@@ -3,9 +3,13 @@
 // substitute host and printed as the calculator prints it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "calc/worksheet.hpp"
 #include "host/catalogue.hpp"
@@ -131,6 +135,68 @@ TEST(Catalogue, EveryExampleGivesItsValue) {
         ASSERT_EQ(r.kind, calc::LineResult::value) << row.doc.example << ": " << r.error.message;
         EXPECT_EQ(calc::format(r.result, 10), row.doc.exampleValue) << row.doc.example;
     });
+}
+
+std::vector<std::int32_t> conditionsOf(const char* name) {
+    const CatalogueRow* row = findFunction(name, Edition::current);
+    if (row == nullptr)
+        return {-1};
+    return {row->conditionCodes, row->conditionCodes + row->conditionCount};
+}
+
+TEST(Catalogue, CodesBeyondTheRangesAreThoseOfTheAdapters) {
+    using Codes = std::vector<std::int32_t>;
+    EXPECT_EQ(conditionsOf("FiCross"), (Codes{kRatioBelowOne, kRatioAboveOne}));
+    EXPECT_EQ(conditionsOf("dtCross"), (Codes{kRatioBelowOne, kRatioAboveOne}));
+    EXPECT_EQ(conditionsOf("dtCounterflow"), Codes{});
+    EXPECT_EQ(conditionsOf("h_tp"), Codes{});
+    int rowResults = 0;
+    for (std::size_t i = 0; i < catalogueSize; ++i)
+        if (catalogue[i].resultColumns > 0) {
+            ++rowResults;
+            EXPECT_EQ(conditionsOf(catalogue[i].record.name), Codes{kResultArrayRefused});
+        }
+    EXPECT_EQ(rowResults, 4);
+    EXPECT_STREQ(conditionGloss(kRatioAboveOne), errorGloss(kRatioAboveOne));
+    EXPECT_STRNE(conditionGloss(kResultArrayRefused), errorGloss(kResultArrayRefused));
+}
+
+struct MarkerCase {
+    const char* name;
+    OutsideMarker marker;
+    const char* call; // a call that returns the marker
+};
+
+TEST(Catalogue, MarkersAreWhatTheFunctionsReturn) {
+    // The formatter's alignment breaks the long last row apart.
+    // clang-format off
+    const MarkerCase cases[] = {
+        {"x_ps", OutsideMarker::dryness999, "x_ps(25, 5)"},
+        {"x_ph", OutsideMarker::dryness999, "x_ph(25, 2000)"},
+        {"MultiplierTP_VDI", OutsideMarker::vdiZero, "MultiplierTP_VDI(1000, 0.05, 10, 0.99)"},
+        {"PressureDropFrictionTP_VDI", OutsideMarker::vdiZero,
+         "PressureDropFrictionTP_VDI(1000, 0.05, 0.0001, 10, 0.99)"},
+    };
+    // clang-format on
+    for (std::size_t i = 0; i < catalogueSize; ++i) {
+        const CatalogueRow& row = catalogue[i];
+        const MarkerCase* c = std::find_if(std::begin(cases), std::end(cases), [&](auto& m) {
+            return std::strcmp(m.name, row.record.name) == 0;
+        });
+        if (c == std::end(cases)) {
+            EXPECT_EQ(row.doc.marker, OutsideMarker::nan) << row.record.name;
+            continue;
+        }
+        EXPECT_EQ(row.doc.marker, c->marker) << row.record.name;
+        calc::Worksheet sheet;
+        const calc::LineResult r = sheet.evaluate(c->call);
+        ASSERT_EQ(r.kind, calc::LineResult::value) << c->call;
+        ASSERT_EQ(r.result.data.size(), 1u) << c->call;
+        EXPECT_EQ(r.result.data[0], markerValue(row.doc.marker)) << c->call;
+    }
+    EXPECT_EQ(markerValue(OutsideMarker::dryness999), -999.0);
+    EXPECT_EQ(markerValue(OutsideMarker::vdiZero), 0.0);
+    EXPECT_TRUE(std::isnan(markerValue(OutsideMarker::nan)));
 }
 
 struct RatioCase {

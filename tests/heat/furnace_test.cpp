@@ -112,6 +112,53 @@ TEST(AdiabaticTemperature, GridOfHeatInputsAndExcessAir) {
     EXPECT_GT(withoutSolution, 0);
 }
 
+// The literal steps to the cap and the bracketed solve on the last two, as settledFixedPoint
+// would go without its shortcut for a cycle.
+template <class Next, class Residual>
+double cappedFixedPoint(Next&& next, Residual&& residual, double x0, double tol) {
+    double x = x0;
+    double previous = x0;
+    for (int step = 0; step < kIterationCap; ++step) {
+        previous = x;
+        x = next(previous);
+        if (!(absValue(x - previous) > tol))
+            return x;
+    }
+    return bracketedRoot(residual, previous, residual(previous), x, residual(x), tol);
+}
+
+TEST(NumericHelpers, CycleOfTwoValuesGoesToTheBracketedSolveAtOnce) {
+    // A negative heat: t = Q / Cg(t) settles into a cycle about -1408 and 1067 °C (no
+    // solution between them); a swing about 2000 from its first step on (one there).
+    const FluegasComposition gas = fluegasComposition(0.001, kCoal);
+    int steps = 0;
+    auto heat = [&](double t) {
+        ++steps;
+        return -2455.18 / fluegasHeatCapacityOf(t, gas);
+    };
+    auto balance = [&](double t) { return t * fluegasHeatCapacityOf(t, gas) + 2455.18; };
+    auto swing = [&](double x) {
+        ++steps;
+        return 3000.0 - (x - 1000.0);
+    };
+    auto swingResidual = [&](double x) { return 3000.0 - (x - 1000.0) - x; };
+    for (const double x0 : {1200.0, 1250.0}) {
+        const double literal = cappedFixedPoint(heat, balance, x0, 0.1);
+        steps = 0;
+        const double fast = settledFixedPoint(heat, balance, x0, 0.1);
+        EXPECT_EQ(std::isnan(fast), std::isnan(literal));
+        if (!std::isnan(literal)) {
+            EXPECT_EQ(fast, literal);
+        }
+        EXPECT_LT(steps, 200);
+        const double swungLiteral = cappedFixedPoint(swing, swingResidual, x0, 0.1);
+        steps = 0;
+        EXPECT_EQ(settledFixedPoint(swing, swingResidual, x0, 0.1), swungLiteral) << x0;
+        EXPECT_LE(steps, 3);
+    }
+    EXPECT_TRUE(std::isnan(adiabaticTemperature(0.001, -2455.18, kCoal)));
+}
+
 constexpr double kFurnace[] = {1.2, 25000, 10, 1500, 5, 0.45, 0.45}; // f, Q, Bo, Fkp, s, Psi, M
 
 double exitOnce(double tg, const double* fuel = kCoal) {

@@ -81,6 +81,10 @@ const HostCase kConvectionCases[] = {
     {   "Alfa2",                       {900, 200, 1.5, 0.04},                           error(3)}, // t is checked first
     {   "Alfa2",         {kUndefinedArgument, 15, 1.5, 0.04},                           error(3)},
     {   "Alfa2",        {300, kUndefinedArgument, 1.5, 0.04},                           error(4)},
+ // A NaN velocity or diameter has no coefficient, found at once (the water at 590 °C,
+ // 95.9 MPa lies in a mended band of the volume iteration).
+    {"Alfa2", {590, 95.9, kUndefinedArgument, kUndefinedArgument}, undefined()},
+    {"Alfa2", {590, 95.9, 1.5, kUndefinedArgument}, undefined()},
 };
 
 // Functions of a fuel row: the example furnace (fuel flow 10, walls 1500 m², layer 5 m,
@@ -101,6 +105,10 @@ const HostCase kFuelCases[] = {
      {150, 250, 1.1, 1.3, 10, 0.85, 0.0096, 0.037, 20, kCoal},
      value(reference::kCoalAirHeater)                                                                               },
     {     "kLUVO", {150, 250, 1.1, 1.3, 10, 0.85, 0.0096, 0.037, 20, kCoalColumn},                       undefined()},
+ // A negative heat: the steps t = Q / Cg(t) settle into a cycle of two values, which has no
+ // adiabatic temperature between them.
+    {"Tadiab", {0.001, -2455.18, kCoal}, undefined()},
+    {"FindtKpBis", {3.71, 0.001, -2455.18, 22.2, 550, 374, 20, -289.96, kCoal}, undefined()},
 };
 
 // The same for the percent rows of the legacy edition, which has no gas of 12 components.

@@ -32,6 +32,8 @@ const HostCase kPressureEnthalpyCases[] = {
     {"t_ph",                                                {1.0, -100.0},           undefined()},
     {"t_ph",                                    {1.0, kUndefinedArgument},           undefined()},
     {"s_ph",                                                 {1.0, 1e308},           undefined()},
+ // The dryness of an absurd enthalpy overflows: +inf with status 0.
+    {"x_ph",                                          {0.0006112, 1e308}, exactly(std::numeric_limits<double>::infinity())},
     {"v_ph",                                                {1.0, -100.0},           undefined()},
     {"t_ph", {HostArg::complex(1.0, 3.0), HostArg::complex(2000.0, -1.0)},    value(179.8808204)},
  // h_tp(800, 22.12), exactly as it comes back, is the state at 800 °C; 7e-11 above it is not.
@@ -41,6 +43,8 @@ const HostCase kPressureEnthalpyCases[] = {
     {"v_ph",                                  {22.12, 4053.4925824999314},  value(0.02148637868)},
     {"t_ph",                                        {22.12, 4053.4925825},           undefined()                     },
     {"t_ph",                                   {50.0, 49.386118271671691},            value(0.01,0.1)},
+ // Next to the critical point, where the volume iteration of a trial state has no start.
+    {"s_ph", {22.060312925205832, 2193.8351781446887}, value(4.575838850603752, 1e-12)},
  // A negative enthalpy, however small, has no state.
     {"t_ph",                                               {1.0, -1e-322},           undefined()                                                                              },
     {"s_ph",                                               {1.0, -1e-322},           undefined()},
@@ -78,6 +82,9 @@ const HostCase kPressureEntropyCases[] = {
     {"t_ps",             {1.0, -1e-322},          undefined()},
     {"h_ps",           {1.0, -4.9e-324},          undefined()                    },
     {"v_ps",             {1.0, -1e-322},          undefined()},
+ // Next to the critical point, where the volume iteration creeps or has no start.
+    {"h_ps", {22.060306462281819, 4.5766001345645098}, value(2193.447962431761, 1e-12)},
+    {"t_ps", {22.173981970040931, 4.2684173393519377}, value(374.21791804388738, 1e-12)},
 };
 
 INSTANTIATE_TEST_SUITE_P(PressureEntropy, HostCaseTest, testing::ValuesIn(kPressureEntropyCases),

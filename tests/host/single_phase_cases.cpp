@@ -39,6 +39,11 @@ const HostCase kSinglePhaseCases[] = {
     {"v_tp",                                            {100.0, 100.0001},           error(4)},
     {"s_tp",                                  {100.0, kUndefinedArgument},           error(4)},
     {  "Cp",                                               {800.0, 200.0},           error(4)},
+ // The mended bands of the volume iteration: hot steam where the secant stalls, and the
+ // dense fluid next to the critical point, where it creeps to its cap.
+    {"h_tp", {600.0, 99.9}, value(2860.9024390290128, 1e-12)},
+    {"v_tp", {374.15, 22.15}, value(0.0025989453317760702, 1e-12)},
+    {"Cp", {374.21, 22.17}, value(233.70630303660874, 1e-12)},
 };
 
 INSTANTIATE_TEST_SUITE_P(SinglePhase, HostCaseTest, testing::ValuesIn(kSinglePhaseCases),

@@ -40,6 +40,33 @@ TEST(NumericHelpers, SecantThatNeverSettlesIsCapped) {
         std::isnan(secant(cubeRoot, 1.0, 1.0, 2.0, std::cbrt(2.0), 0.0, Tolerance::absolute)));
 }
 
+TEST(NumericHelpers, StalledSecantIsLostAtOnce) {
+    // 1 + x^2 has no root: its residuals keep one sign and stop falling near 1, and the
+    // plain run goes on to its cap. x^(1/3) drives the secant away on both sides of its root.
+    int calls = 0;
+    auto noRoot = [&](double x) {
+        ++calls;
+        return 1.0 + x * x;
+    };
+    EXPECT_TRUE(std::isnan(secant(noRoot, 1.0, 2.0, 2.0, 5.0, 0.0, Tolerance::absolute, 0.0,
+                                  SecantStall{6, 24})));
+    EXPECT_LE(calls, 12);
+    calls = 0;
+    auto cubeRoot = [&](double x) {
+        ++calls;
+        return std::cbrt(x);
+    };
+    EXPECT_TRUE(std::isnan(secant(cubeRoot, 1.0, 1.0, 2.0, std::cbrt(2.0), 0.0,
+                                  Tolerance::absolute, 0.0, SecantStall{6, 24})));
+    EXPECT_LE(calls, 26);
+    // A run that closes in on its root is not stopped, one-sided or not.
+    auto f = [](double x) { return x * x * x - 2.0; };
+    for (const double xa : {1.0, 1.2, 3.0})
+        EXPECT_EQ(secant(f, xa, f(xa), 2.0, f(2.0), 1e-14, Tolerance::relative, 0.0,
+                         SecantStall{1, 1}),
+                  secant(f, xa, f(xa), 2.0, f(2.0), 1e-14, Tolerance::relative));
+}
+
 TEST(NumericHelpers, BracketedRootKeepsTheRootInsideItsBracket) {
     // A secant from outside the bracket would run off to the far root of this cubic.
     auto f = [](double x) { return (x - 0.2) * (x - 3.0) * (x + 1.0); };

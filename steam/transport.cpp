@@ -18,6 +18,7 @@
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"
+#include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
 namespace {

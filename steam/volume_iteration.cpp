@@ -29,7 +29,7 @@ constexpr double kHotBranchLowest = 0.6;
 constexpr SecantStall kHotSecantStall{6, 24};
 // Steps of the search for the physical root where the secant misses it.
 constexpr double kRootSearchStep = 1.01;
-constexpr int kRootSearchStride = 1;        // steps probed ahead at most
+constexpr int kRootSearchStride = 8;        // steps probed ahead at most
 constexpr double kRootBracketWidth = 1e-12; // relative
 
 // Relative tolerance of the volume iteration.

@@ -52,9 +52,9 @@ struct PhClass {
     double hotBound = kUndefined;      // q of steamEq at 550 °C
 };
 
-// The classification of (isobar.beta(), q) by the property of `mode`; the saturated liquid it
-// finds at the saturation temperature of beta goes to `isobar` too, for the volumes of the
-// solver's trial states.
+// The classification of (isobar.beta(), eta) and of (isobar.beta(), sigma); the saturated
+// liquid it finds at the saturation temperature of beta goes to `isobar` too, for the volumes
+// of the solver's trial states.
 PhClass classifyPH(Isobar& isobar, double eta);
 PhClass classifyPS(Isobar& isobar, double sigma);
 

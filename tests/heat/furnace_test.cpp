@@ -112,7 +112,7 @@ TEST(AdiabaticTemperature, GridOfHeatInputsAndExcessAir) {
     EXPECT_GT(withoutSolution, 0);
 }
 
-// The literal steps to the cap and the bracketed solve on the last two, as settledFixedPoint
+// The plain steps to the cap and the bracketed solve on the last two, as settledFixedPoint
 // would go without its shortcut for a cycle.
 template <class Next, class Residual>
 double cappedFixedPoint(Next&& next, Residual&& residual, double x0, double tol) {
@@ -143,17 +143,17 @@ TEST(NumericHelpers, CycleOfTwoValuesGoesToTheBracketedSolveAtOnce) {
     };
     auto swingResidual = [&](double x) { return 3000.0 - (x - 1000.0) - x; };
     for (const double x0 : {1200.0, 1250.0}) {
-        const double literal = cappedFixedPoint(heat, balance, x0, 0.1);
+        const double plain = cappedFixedPoint(heat, balance, x0, 0.1);
         steps = 0;
         const double fast = settledFixedPoint(heat, balance, x0, 0.1);
-        EXPECT_EQ(std::isnan(fast), std::isnan(literal));
-        if (!std::isnan(literal)) {
-            EXPECT_EQ(fast, literal);
+        EXPECT_EQ(std::isnan(fast), std::isnan(plain));
+        if (!std::isnan(plain)) {
+            EXPECT_EQ(fast, plain);
         }
         EXPECT_LT(steps, 200);
-        const double swungLiteral = cappedFixedPoint(swing, swingResidual, x0, 0.1);
+        const double swungPlain = cappedFixedPoint(swing, swingResidual, x0, 0.1);
         steps = 0;
-        EXPECT_EQ(settledFixedPoint(swing, swingResidual, x0, 0.1), swungLiteral) << x0;
+        EXPECT_EQ(settledFixedPoint(swing, swingResidual, x0, 0.1), swungPlain) << x0;
         EXPECT_LE(steps, 3);
     }
     EXPECT_TRUE(std::isnan(adiabaticTemperature(0.001, -2455.18, kCoal)));

@@ -51,7 +51,7 @@ constexpr double kHotBranchLowest = 0.6;
 constexpr SecantStall kHotSecantStall{6, 24};
 // Steps of the search for the physical root when the literal iteration misses it.
 constexpr double kRootSearchStep = 1.01;
-constexpr int kRootSearchStride = 8; // steps probed ahead at most
+constexpr int kRootSearchStride = 8;        // steps probed ahead at most
 constexpr double kRootBracketWidth = 1e-12; // relative
 
 // Relative tolerances of the iterations.
@@ -263,7 +263,9 @@ template <class Residual> double branchRoot(const Residual& f, const VolumeBranc
     // Liquid side: positive residual below the root; vapour side: negative above it.
     const double towards = branch.liquid ? kRootSearchStep : 1.0 / kRootSearchStep;
     const double sign = branch.liquid ? 1.0 : -1.0;
-    auto beyondLimit = [&](double x) { return branch.liquid ? x > branch.limit : x < branch.limit; };
+    auto beyondLimit = [&](double x) {
+        return branch.liquid ? x > branch.limit : x < branch.limit;
+    };
     auto stepsFrom = [towards](double x, int n) {
         for (int i = 0; i < n; ++i)
             x *= towards;

@@ -106,7 +106,8 @@ TEST(Colebrook, NonPositiveReynoldsNumberIsUndefinedInEveryCaller) {
     EXPECT_TRUE(std::isnan(frictionPerLengthG(-1000.0, 0.05, 0.0001, 10.0)));
     EXPECT_TRUE(std::isnan(frictionPerLengthW(-1.5, 0.05, 0.0001, 10.0)));
     EXPECT_TRUE(std::isnan(frictionGradientVDI(-1000.0, 0.05, 0.0001, 10.0, 0.3)));
-    EXPECT_TRUE(std::isnan(twoPhaseDrop(-10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0)));
+    EXPECT_TRUE(
+        std::isnan(twoPhaseDrop(-10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0)));
 }
 
 TEST(Churchill, LaminarAndTurbulentLimits) {

@@ -99,9 +99,26 @@ def test_a_complex_without_imaginary_part_is_its_real_part():
         boilerfn.V0Air(np.array(COAL) + 1e-3j)
 
 
+MEASURE_MEMORY = """
+import tracemalloc
+import numpy as np
+import boilerfn
+t = np.broadcast_to(np.linspace(100.0, 500.0, 1000)[:, None], (1000, 1000))
+p = np.broadcast_to(np.float64(10.0), (1000, 1000))
+boilerfn.h_tp(t[:2], p[:2])  # imports and caches outside the measurement
+tracemalloc.start()
+out = boilerfn.h_tp(t, p)
+print(out.nbytes, tracemalloc.get_traced_memory()[1])
+"""
+
+
 def test_memory_is_the_output_array():
-    # The loop allocates nothing per element: a read-only broadcast input of 10^6 states
-    # gives one float64 output.
-    t = np.broadcast_to(np.float64(300.0), (1_000_000,))
-    out = boilerfn.h_tp(t, 10.0)
-    assert out.dtype == np.float64 and out.shape == t.shape and out.flags.owndata
+    # 10^6 states from broadcast inputs: the call allocates its float64 output and nothing
+    # in proportion to the elements besides (NumPy reports its allocations to tracemalloc;
+    # a fresh interpreter, so that no other thread allocates meanwhile).
+    import subprocess
+    import sys
+    run = subprocess.run([sys.executable, "-c", MEASURE_MEMORY], check=True,
+                         capture_output=True, text=True)
+    nbytes, peak = map(int, run.stdout.split())
+    assert nbytes == 8_000_000 and peak < nbytes + 100_000

@@ -34,58 +34,58 @@ inline constexpr TpGroup kRegion22States = {
     {{300, 1}, {400, 10}, {100, 0.01}, {540, 13.5}, {200, 1}, {374.12, 22.1}}
 };
 
-inline constexpr TpGroup kTpGroups[] = {
-    kRegion1States,
-    {"region 21",
-      TpRegion::steam21,
-      {{371.5, 21.44}, {372, 21.6}, {372.5, 21.75}, {373, 21.85}, {373.5, 22.05}, {374, 22.11}}},
-    kRegion22States,
-    {"region 23",
-      TpRegion::steam23,
-      {{400, 25}, {450, 30}, {376, 22.5}, {500, 40}, {380, 23}, {420, 28}}                     },
-    {"region 31",
-      TpRegion::dense31,
-      {{360, 20}, {345, 18}, {350, 19}, {365, 20.5}, {341, 16}, {370, 21.3}}                   },
-    {"region 32",
-      TpRegion::dense32,
-      {{360, 22}, {360, 25}, {373, 22}, {400, 50}, {500, 100}, {345, 40}}                      },
-    { "region 4",
-      TpRegion::hot4,
-      {{600, 10}, {700, 50}, {800, 100}, {560, 1}, {650, 30}, {750, 0.1}}                      },
- // The mended bands: in region 4 the secant creeps off the root until it stalls (before,
-  // until its cap), in the others it ends off the branch.
-    { "mended 4",
-      TpRegion::hot4,
-      {{600, 99.9},
+// The mended bands: in region 4 the secant creeps off the root until it stalls (before, until
+// its cap), in the others it ends off the branch.
+inline constexpr TpGroup kMended4States = {
+    "mended 4",
+    TpRegion::hot4,
+    {{600, 99.9},
       {596.55, 97.97},
       {592.76, 97.01},
       {592.48, 99.23},
       {572.66, 92.32},
-      {553.36, 85.95}}                                                                         },
-    {"mended 23",
-      TpRegion::steam23,
-      {{374.5, 22.3},
+      {553.36, 85.95}}
+};
+inline constexpr TpGroup kMended23States = {
+    "mended 23",
+    TpRegion::steam23,
+    {{374.5, 22.3},
       {374.1, 22.17},
       {375, 22.42},
       {374.81, 22.36},
       {374.93, 22.41},
-      {374.15, 22.15}}                                                                         },
-    {"mended 31",
-      TpRegion::dense31,
-      {{340.5, 20.2},
-      {345, 21},
-      {340.49, 21.39},
-      {343.41, 20.88},
-      {347.41, 21.34},
-      {342.66, 21.29}}                                                                         },
-    {"mended 32",
-      TpRegion::dense32,
-      {{340.01, 95},
+      {374.15, 22.15}}
+};
+inline constexpr TpGroup kMended31States = {
+    "mended 31",
+    TpRegion::dense31,
+    {{340.5, 20.2}, {345, 21}, {340.49, 21.39}, {343.41, 20.88}, {347.41, 21.34}, {342.66, 21.29}}
+};
+inline constexpr TpGroup kMended32States = {
+    "mended 32",
+    TpRegion::dense32,
+    {{340.01, 95},
       {340.02, 99.63},
       {340.01, 92.13},
       {340.02, 96},
       {340.02, 94.65},
-      {340.03, 97.68}}                                                                         },
+      {340.03, 97.68}}
+};
+
+inline constexpr TpGroup kTpGroups[] = {
+    kRegion1States,
+    {"region 21",
+      TpRegion::steam21, {{371.5, 21.44}, {372, 21.6}, {372.5, 21.75}, {373, 21.85}, {373.5, 22.05}, {374, 22.11}}             },
+    kRegion22States,
+    {"region 23", TpRegion::steam23,                      {{400, 25}, {450, 30}, {376, 22.5}, {500, 40}, {380, 23}, {420, 28}}},
+    {"region 31",
+      TpRegion::dense31,                    {{360, 20}, {345, 18}, {350, 19}, {365, 20.5}, {341, 16}, {370, 21.3}}             },
+    {"region 32", TpRegion::dense32,                       {{360, 22}, {360, 25}, {373, 22}, {400, 50}, {500, 100}, {345, 40}}},
+    { "region 4",  TpRegion::hot4,                       {{600, 10}, {700, 50}, {800, 100}, {560, 1}, {650, 30}, {750, 0.1}}},
+    kMended4States,
+    kMended23States,
+    kMended31States,
+    kMended32States,
 };
 
 // Steam states for the transport properties, away from the critical point, and states next

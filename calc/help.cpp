@@ -104,9 +104,7 @@ std::string helpText(const host::CatalogueRow& row, host::Edition edition, int d
                 line += ", not checked";
             }
         } else {
-            const std::string unit = a.kind == host::ArgumentKind::countedFuel
-                                         ? text(host::fuelUnit(edition))
-                                         : text(a.unit);
+            const std::string unit = host::argumentUnit(a, edition);
             line += ", a row of up to " + std::to_string(a.capacity) + " components" +
                     (unit.empty() ? "" : ", in " + unit);
         }

@@ -41,10 +41,10 @@ constexpr int kMaxDigits = 17; // enough to print every double exactly
 
 // Exit statuses.
 constexpr int kOk = 0;
-constexpr int kLineFailed = 1;   // a function returned an error code, or a line is malformed
-constexpr int kUsage = 2;        // bad options, an unreadable file, the library not loaded
-constexpr int kUndefined = 3;    // --strict: a value is NaN or a function's marker
-constexpr int kMaxReported = 10; // distinct failures reported per table
+constexpr int kLineFailed = 1;     // a function returned an error code, or a line is malformed
+constexpr int kUsage = 2;          // bad options, an unreadable file, the library not loaded
+constexpr int kUndefinedValue = 3; // --strict: a value is NaN or a function's marker
+constexpr int kMaxReported = 10;   // distinct failures reported per table
 
 const char kUsageText[] =
     "usage: boilerfn [OPTIONS] [--] [EXPRESSION | FILE | -]\n"
@@ -245,7 +245,7 @@ class Printer {
     int status() const {
         if (failed_)
             return kLineFailed;
-        return o_.strict && undefined_ ? kUndefined : kOk;
+        return o_.strict && undefined_ ? kUndefinedValue : kOk;
     }
 
     // One line's result; `line` is 0 for an expression given on the command line.
@@ -446,7 +446,7 @@ bool looksLikePath(const std::string& s) {
                std::string::npos;
 }
 
-int runInput(const Options& o, Printer& printer, std::FILE* out) {
+int runInput(const Options& o, Printer& printer) {
     if (o.table) {
         std::vector<std::string> ranges;
         std::vector<std::string> expressions;
@@ -509,7 +509,6 @@ int runInput(const Options& o, Printer& printer, std::FILE* out) {
         return kLineFailed;
     }
     printer.print(sheet, r, 0, input);
-    (void)out;
     return printer.status();
 }
 
@@ -566,7 +565,7 @@ int main(int argc, char** argv) {
         }
     } else {
         Printer printer(options, out);
-        status = runInput(options, printer, out);
+        status = runInput(options, printer);
     }
     if (std::fflush(out) != 0 || (out != stdout && std::fclose(out) != 0)) {
         std::fprintf(stderr, "boilerfn: the output cannot be written\n");

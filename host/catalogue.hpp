@@ -105,6 +105,9 @@ const char* registeredDescription(const CatalogueRow& row, Edition edition);
 // current edition, percent in the legacy one (the carried-off ash fraction stays a fraction).
 // The composition rows (layout B) take fractions in both editions.
 const char* fuelUnit(Edition edition);
+// English unit of an argument in an edition: fuelUnit(edition) for a fuel vector, else its
+// own unit ("" if dimensionless).
+const char* argumentUnit(const ArgumentInfo& argument, Edition edition);
 
 // English gloss of the host's error code 1..15 (beside its own text, errorMessages[code - 1]);
 // "" for a code outside the table.

@@ -52,6 +52,12 @@ const char* fuelUnit(Edition edition) {
                                       : "fractions";
 }
 
+const char* argumentUnit(const ArgumentInfo& argument, Edition edition) {
+    if (argument.kind == ArgumentKind::countedFuel)
+        return fuelUnit(edition);
+    return argument.unit != nullptr ? argument.unit : "";
+}
+
 const char* errorGloss(std::int32_t code) {
     switch (code) {
     case kSaturationTemperatureRange:

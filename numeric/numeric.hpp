@@ -287,23 +287,38 @@ struct FixedPointEnd {
 
 // Fixed point x = next(x) from x0 by plain steps, stopped when a step changes x by no more
 // than tol (or yields a non-number, which ends the run as settled) or after maxSteps steps.
-// A step that returns the value of two steps before, to the bit, has closed a cycle of two
-// values that the further steps only repeat: the last two steps before maxSteps are then
-// known at once.
+// A step that returns, to the bit, the value of an earlier step has closed a cycle that the
+// further steps only repeat (next is a function of x alone): the last two steps before
+// maxSteps are then reached by the steps that remain of the cycle. The earlier value is a
+// checkpoint moved to the latest step after 1, 2, 4, ... steps (Brent's cycle search), so a
+// cycle is found within a few times its length and the steps before it.
 template <class Next>
 FixedPointEnd fixedPointEnd(Next&& next, double x0, double tol, int maxSteps) {
+    auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
     double x = x0;
     double previous = x0;
+    double checkpoint = x0; // the value of step checkpointStep (x0 counts as step -1)
+    int checkpointStep = -1;
+    int span = 1;
     for (int step = 0; step < maxSteps; ++step) {
-        const double twoBack = previous;
         previous = x;
         x = next(previous);
         if (!(absValue(x - previous) > tol))
             return {x, previous, true};
-        if (step > 0 && std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(twoBack)) {
-            if ((maxSteps - 1 - step) % 2 != 0)
-                return {previous, x, false};
+        if (same(x, checkpoint)) {
+            const int period = step - checkpointStep;
+            for (int remaining = (maxSteps - 1 - step) % period; remaining > 0; --remaining) {
+                previous = x;
+                x = next(previous);
+            }
             return {x, previous, false};
+        }
+        if (step - checkpointStep == span) {
+            checkpoint = x;
+            checkpointStep = step;
+            span *= 2;
         }
     }
     return {x, previous, false};

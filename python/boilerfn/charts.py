@@ -75,6 +75,27 @@ def _axes(ax):
     return ax
 
 
+def _saturation_plot(ax, s1, s2, y1, y2):
+    """The saturation line: the liquid's branch up to the critical end, the vapour's back."""
+    ax.plot(np.concatenate([s1, s2[::-1]]), np.concatenate([y1, y2[::-1]]), "k-", lw=1.6,
+            label="saturation line")
+
+
+def _process_plot(ax, s, y):
+    ax.plot(s, y, "o-", color="tab:orange", lw=2, ms=4, label="process")
+
+
+def _frame(ax, ymax, ylabel, title):
+    """Limits, labels, title and grid of a chart of entropy against `ylabel`."""
+    ax.set_xlim(0.0, 10.0)
+    ax.set_ylim(0.0, ymax)
+    ax.set_xlabel("s, kJ/(kg·K)")
+    ax.set_ylabel(ylabel)
+    ax.set_title(title)
+    ax.grid(True, lw=0.3)
+    return ax
+
+
 def mollier(ax=None, pressures=_PRESSURES, temperatures=_TEMPERATURES, drynesses=_DRYNESSES,
             process=None):
     """Draw an h–s (Mollier) chart of water and steam.
@@ -98,8 +119,7 @@ def mollier(ax=None, pressures=_PRESSURES, temperatures=_TEMPERATURES, drynesses
     """
     ax = _axes(ax)
     t, s1, h1, s2, h2 = saturation_line()
-    ax.plot(np.concatenate([s1, s2[::-1]]), np.concatenate([h1, h2[::-1]]), "k-", lw=1.6,
-            label="saturation line")
+    _saturation_plot(ax, s1, s2, h1, h2)
     for p in pressures:
         _, s, h = _isobar(p)
         ax.plot(s, h, "-", color="tab:blue", lw=0.8, label=f"p = {p:g} MPa")
@@ -113,14 +133,8 @@ def mollier(ax=None, pressures=_PRESSURES, temperatures=_TEMPERATURES, drynesses
                 label=f"x = {x:g}")
     if process is not None:
         _, s, h = _process(process)
-        ax.plot(s, h, "o-", color="tab:orange", lw=2, ms=4, label="process")
-    ax.set_xlim(0.0, 10.0)
-    ax.set_ylim(0.0, 4200.0)
-    ax.set_xlabel("s, kJ/(kg·K)")
-    ax.set_ylabel("h, kJ/kg")
-    ax.set_title("h–s chart of water and steam (boilerfn)")
-    ax.grid(True, lw=0.3)
-    return ax
+        _process_plot(ax, s, h)
+    return _frame(ax, 4200.0, "h, kJ/kg", "h–s chart of water and steam (boilerfn)")
 
 
 def ts_chart(ax=None, pressures=_PRESSURES, drynesses=_DRYNESSES, process=None):
@@ -137,8 +151,7 @@ def ts_chart(ax=None, pressures=_PRESSURES, drynesses=_DRYNESSES, process=None):
     """
     ax = _axes(ax)
     t, s1, h1, s2, h2 = saturation_line()
-    ax.plot(np.concatenate([s1, s2[::-1]]), np.concatenate([t, t[::-1]]), "k-", lw=1.6,
-            label="saturation line")
+    _saturation_plot(ax, s1, s2, t, t)
     for p in pressures:
         tt, s, _ = _isobar(p)
         ax.plot(s, tt, "-", color="tab:blue", lw=0.8, label=f"p = {p:g} MPa")
@@ -146,11 +159,5 @@ def ts_chart(ax=None, pressures=_PRESSURES, drynesses=_DRYNESSES, process=None):
         ax.plot(s1 + x * (s2 - s1), t, ":", color="tab:green", lw=0.8, label=f"x = {x:g}")
     if process is not None:
         tt, s, _ = _process(process)
-        ax.plot(s, tt, "o-", color="tab:orange", lw=2, ms=4, label="process")
-    ax.set_xlim(0.0, 10.0)
-    ax.set_ylim(0.0, 800.0)
-    ax.set_xlabel("s, kJ/(kg·K)")
-    ax.set_ylabel("t, °C")
-    ax.set_title("T–s chart of water and steam (boilerfn)")
-    ax.grid(True, lw=0.3)
-    return ax
+        _process_plot(ax, s, tt)
+    return _frame(ax, 800.0, "t, °C", "T–s chart of water and steam (boilerfn)")

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "combustion/fuel_model.hpp"
+#include "combustion/compositions.hpp"
 #include "host/binding.hpp"
 #include "host/errors.hpp"
 #include "python/src/call.hpp"
@@ -20,17 +20,10 @@ const char* editionName() {
     return host::builtEdition == host::Edition::current ? "current" : "legacy";
 }
 
-bool isCountedFuel(const CatalogueRow& row, int index) {
-    return row.args[index].kind == ArgumentKind::countedFuel;
-}
-
 bool countedFuelAdmits(int length) {
-    double fuel[kMaxComposition + 1] = {static_cast<double>(length)};
-    return length <= kFuelCapacity && fuelKind(fuel) != FuelKind::undefined;
-}
-
-int resultColumns(const CatalogueRow& row) {
-    return row.resultColumns;
+    const double components[kMaxComposition] = {};
+    return CountedFuel(std::span<const double>(components, static_cast<std::size_t>(length)))
+        .admitted;
 }
 
 namespace {
@@ -74,8 +67,8 @@ bool hasValue(const CatalogueRow& row, int length, int nanAt) {
 
 // The lengths a composition argument admits.
 std::vector<int> admittedLengths(const CatalogueRow& row, int index) {
-    if (!isCountedFuel(row, index))
-        return {plainFuelLength(row, index)};
+    if (row.args[index].kind != ArgumentKind::countedFuel)
+        return {plainFuelLength(row)};
     std::vector<int> lengths;
     for (int n = 1; n <= kMaxComposition; ++n)
         if (countedFuelAdmits(n))
@@ -96,15 +89,6 @@ std::string number(double x) {
     return buffer;
 }
 
-// Unit of an argument: the edition's unit of fuel components for a fuel vector.
-const char* argumentUnit(const ArgumentInfo& arg) {
-    if (arg.kind == ArgumentKind::countedFuel)
-        return host::fuelUnit(host::builtEdition);
-    if (arg.kind == ArgumentKind::plainFuel && (arg.unit == nullptr || *arg.unit == '\0'))
-        return host::fuelUnit(host::Edition::current); // rows take fractions in both editions
-    return text(arg.unit);
-}
-
 const char* kindName(ArgumentKind kind) {
     switch (kind) {
     case ArgumentKind::countedFuel:
@@ -122,7 +106,7 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
     std::string meaning = text(arg.meaning);
     if (!meaning.empty())
         meaning[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(meaning[0])));
-    const std::string unit = argumentUnit(arg);
+    const std::string unit = host::argumentUnit(arg, host::builtEdition);
     if (arg.kind == ArgumentKind::scalar) {
         doc += "\n    " + (meaning.empty() ? std::string("Argument") : meaning) +
                (unit.empty() ? "" : ", " + unit) + ".";
@@ -146,7 +130,7 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
 
 } // namespace
 
-int plainFuelLength(const CatalogueRow& row, int) {
+int plainFuelLength(const CatalogueRow& row) {
     // A routine of a composition row has no value when one of the positions it reads is NaN:
     // the length is one past the last position that a NaN spoils.
     for (int length = kMaxComposition; length >= 1; --length)
@@ -211,8 +195,8 @@ PyObject* argumentEntry(const CatalogueRow& row, int index) {
     for (std::size_t k = 0; k < admitted.size(); ++k)
         PyTuple_SET_ITEM(lengths, k, PyLong_FromLong(admitted[k]));
     return Py_BuildValue("{s:s,s:s,s:s,s:s,s:N,s:i,s:N}", "name", text(arg.name), "kind",
-                         kindName(arg.kind), "unit", argumentUnit(arg), "meaning",
-                         text(arg.meaning), "range", range, "code",
+                         kindName(arg.kind), "unit", host::argumentUnit(arg, host::builtEdition),
+                         "meaning", text(arg.meaning), "range", range, "code",
                          static_cast<int>(arg.range.code), "lengths", lengths);
 }
 

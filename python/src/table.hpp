@@ -14,17 +14,12 @@ namespace boilerfn::python {
 // "current" or "legacy": the edition this module is built as.
 const char* editionName();
 
-// Whether argument `index` of `row` is a fuel vector with its count element first.
-bool isCountedFuel(const host::CatalogueRow& row, int index);
 // Whether this edition's combustion model has a formula for a fuel vector of `length` components.
 bool countedFuelAdmits(int length);
-// The columns a composition row of argument `index` must have: those the routine reads.
-int plainFuelLength(const host::CatalogueRow& row, int index);
+// The columns the composition row of `row` must have: those its routine reads.
+int plainFuelLength(const host::CatalogueRow& row);
 // Why a composition of `length` components does not fit argument `index` of `row`.
 std::string compositionShapeMessage(const host::CatalogueRow& row, int index, int length);
-
-// Columns of the row result, 0 for a scalar result.
-int resultColumns(const host::CatalogueRow& row);
 
 // The ufunc's docstring.
 std::string docstring(const host::CatalogueRow& row);

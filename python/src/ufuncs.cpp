@@ -30,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "combustion/fuel_model.hpp"
 #include "host/binding.hpp"
 #include "host/catalogue.hpp"
 #include "python/src/call.hpp"
@@ -45,7 +44,7 @@ using host::CatalogueRow;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // What a loop needs of its row, kept for the life of the module (NumPy keeps the pointers).
-struct UFuncSpec {
+struct UFuncPlan {
     const CatalogueRow* row;
     int argCount;
     int fuelArgument;  // index of the composition argument, -1 without one
@@ -59,7 +58,7 @@ struct UFuncSpec {
     void* data[2];
 };
 
-std::deque<UFuncSpec> specs; // stable addresses
+std::deque<UFuncPlan> plans; // stable addresses
 
 ErrState* (*errState)() = nullptr;
 
@@ -75,14 +74,14 @@ std::int32_t allocateResult(ComplexArray* array, std::uint32_t rows, std::uint32
 
 // One call of a row's adapter on host records built from the given values; the result goes
 // to `out` (resultColumns values, or one).
-std::int32_t evaluate(const UFuncSpec& spec, const double* scalars, const double* fuel,
+std::int32_t evaluate(const UFuncPlan& plan, const double* scalars, const double* fuel,
                       npy_intp fuelStride, int fuelLength, double* out, npy_intp outStride) {
     ComplexScalar scalarRecords[kMaxArguments];
     ComplexArray fuelRecord{};
     double* fuelColumns[kMaxComposition];
     const void* records[kMaxArguments];
-    for (int i = 0, s = 0; i < spec.argCount; ++i) {
-        if (i == spec.fuelArgument) {
+    for (int i = 0, s = 0; i < plan.argCount; ++i) {
+        if (i == plan.fuelArgument) {
             for (int k = 0; k < fuelLength; ++k)
                 fuelColumns[k] = const_cast<double*>(reinterpret_cast<const double*>(
                     reinterpret_cast<const char*>(fuel) + k * fuelStride));
@@ -94,19 +93,19 @@ std::int32_t evaluate(const UFuncSpec& spec, const double* scalars, const double
             records[i] = &scalarRecords[i];
         }
     }
-    if (spec.resultColumns == 0) {
+    if (plan.resultColumns == 0) {
         ComplexScalar result{kNaN, 0.0};
-        const std::int32_t status = callAdapter(spec.row->record, &result, records);
+        const std::int32_t status = callAdapter(plan.row->record, &result, records);
         *out = status == 0 ? result.re : kNaN;
         return status;
     }
     double* resultColumns[kMaxComposition];
-    for (int c = 0; c < spec.resultColumns; ++c)
+    for (int c = 0; c < plan.resultColumns; ++c)
         resultColumns[c] = reinterpret_cast<double*>(reinterpret_cast<char*>(out) + c * outStride);
-    ComplexArray result{0, static_cast<std::uint32_t>(spec.resultColumns), resultColumns, nullptr};
-    const std::int32_t status = callAdapter(spec.row->record, &result, records);
+    ComplexArray result{0, static_cast<std::uint32_t>(plan.resultColumns), resultColumns, nullptr};
+    const std::int32_t status = callAdapter(plan.row->record, &result, records);
     if (status != 0)
-        for (int c = 0; c < spec.resultColumns; ++c)
+        for (int c = 0; c < plan.resultColumns; ++c)
             *resultColumns[c] = kNaN;
     return status;
 }
@@ -119,8 +118,8 @@ struct Offence {
     std::vector<double> fuel;
 };
 
-bool isUndefined(const UFuncSpec& spec, const double* out, npy_intp outStride) {
-    const int columns = spec.resultColumns == 0 ? 1 : spec.resultColumns;
+bool isUndefined(const UFuncPlan& plan, const double* out, npy_intp outStride) {
+    const int columns = plan.resultColumns == 0 ? 1 : plan.resultColumns;
     for (int c = 0; c < columns; ++c)
         if (std::isnan(*reinterpret_cast<const double*>(reinterpret_cast<const char*>(out) +
                                                         c * outStride)))
@@ -129,7 +128,7 @@ bool isUndefined(const UFuncSpec& spec, const double* out, npy_intp outStride) {
 }
 
 // Hands an offence to boilerfn._errors.report; false when that raised.
-bool report(const UFuncSpec& spec, const Offence& offence) {
+bool reportOffence(const UFuncPlan& plan, const Offence& offence) {
     PyObject* errors = PyImport_ImportModule("boilerfn._errors");
     if (errors == nullptr)
         return false;
@@ -140,7 +139,7 @@ bool report(const UFuncSpec& spec, const Offence& offence) {
     for (std::size_t i = 0; i < offence.fuel.size(); ++i)
         PyTuple_SET_ITEM(fuel, i, PyFloat_FromDouble(offence.fuel[i]));
     PyObject* outcome =
-        PyObject_CallMethod(errors, "report", "ssiNN", spec.row->record.name, editionName(),
+        PyObject_CallMethod(errors, "report", "ssiNN", plan.row->record.name, editionName(),
                             static_cast<int>(offence.code), scalars, fuel);
     Py_DECREF(errors);
     if (outcome == nullptr)
@@ -152,74 +151,88 @@ bool report(const UFuncSpec& spec, const Offence& offence) {
 // A composition of one component is what a worksheet column hands the host, which has no
 // value for it: it is computed as there, to NaN (dask also infers the type of a result from
 // a call on compositions of one). Any other length must be one the function has a formula for.
-bool admittedLength(const UFuncSpec& spec, npy_intp length) {
+bool admittedLength(const UFuncPlan& plan, npy_intp length) {
     if (length == 1)
         return true;
     if (length < 1 || length > kMaxComposition)
         return false;
-    return spec.countedFuel ? countedFuelAdmits(static_cast<int>(length))
-                            : length == spec.rowLength;
+    return plan.countedFuel ? countedFuelAdmits(static_cast<int>(length))
+                            : length == plan.rowLength;
 }
 
-// Reports the first offence of a call, once per call, and clears the floating-point flags
-// the report's Python code may raise.
-void finish(const UFuncSpec& spec, ErrState& state, const Offence& offence) {
-    if (!offence.found)
-        return;
-    state.reported = true;
-    report(spec, offence);
-    std::feclearexcept(FE_ALL_EXCEPT);
-}
+// The report of one run of an inner loop: what the calling thread's errstate watches and the
+// first element of the call that needs reporting.
+struct CallReport {
+    ErrState& state = *errState();
+    const bool watchRange = state.rangeMode != kIgnore;
+    const bool watchUndefined = state.undefinedMode != kIgnore;
+    Offence offence;
+
+    // Whether an element of this status needs reporting: an adapter's code, or with status 0
+    // a value of no definition (`undefined` is asked only then).
+    template <class Undefined> bool concerns(std::int32_t status, Undefined undefined) const {
+        return (status != 0 && watchRange) || (status == 0 && watchUndefined && undefined());
+    }
+    // Whether the call's first offence is still to be found (NumPy may run a loop several
+    // times in one call).
+    bool open() const { return !offence.found && !state.reported; }
+
+    // Reports the offence found, once per call, and clears the floating-point flags the
+    // report's Python code may raise.
+    void finish(const UFuncPlan& plan) {
+        if (!offence.found)
+            return;
+        state.reported = true;
+        reportOffence(plan, offence);
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
+};
 
 // Inner loop of the functions of a composition or with a row result. Operands: the arguments in
 // catalogue order, then the result. Called with the GIL held (the loop asks for the Python API);
 // computes without it.
 void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
-    const UFuncSpec& spec = *static_cast<const UFuncSpec*>(data);
+    const UFuncPlan& plan = *static_cast<const UFuncPlan*>(data);
     const npy_intp n = dimensions[0];
-    const int operands = spec.argCount + 1;
+    const int operands = plan.argCount + 1;
     npy_intp fuelLength = 0, fuelStride = 0, outStride = 0;
     int core = operands; // the core strides follow the outer ones, in operand order
-    if (spec.fuelArgument >= 0) {
+    if (plan.fuelArgument >= 0) {
         fuelLength = dimensions[1];
         fuelStride = steps[core++];
-        if (!admittedLength(spec, fuelLength)) {
+        if (!admittedLength(plan, fuelLength)) {
             PyErr_Format(
-                PyExc_ValueError, "%s: %s", spec.row->record.name,
-                compositionShapeMessage(*spec.row, spec.fuelArgument, static_cast<int>(fuelLength))
+                PyExc_ValueError, "%s: %s", plan.row->record.name,
+                compositionShapeMessage(*plan.row, plan.fuelArgument, static_cast<int>(fuelLength))
                     .c_str());
             return;
         }
     }
-    if (spec.resultColumns > 0)
+    if (plan.resultColumns > 0)
         outStride = steps[core++];
 
-    ErrState& state = *errState();
-    const bool watchUndefined = state.undefinedMode != kIgnore;
-    const bool watchRange = state.rangeMode != kIgnore;
-    Offence offence;
+    CallReport report;
     double scalars[kMaxArguments];
 
     Py_BEGIN_ALLOW_THREADS;
     for (npy_intp i = 0; i < n; ++i) {
         const double* fuel = nullptr;
-        for (int a = 0, s = 0; a < spec.argCount; ++a) {
+        for (int a = 0, s = 0; a < plan.argCount; ++a) {
             const char* at = args[a] + i * steps[a];
-            if (a == spec.fuelArgument)
+            if (a == plan.fuelArgument)
                 fuel = reinterpret_cast<const double*>(at);
             else
                 scalars[s++] = *reinterpret_cast<const double*>(at);
         }
-        auto* out = reinterpret_cast<double*>(args[spec.argCount] + i * steps[spec.argCount]);
+        auto* out = reinterpret_cast<double*>(args[plan.argCount] + i * steps[plan.argCount]);
         const std::int32_t status =
-            evaluate(spec, scalars, fuel, fuelStride, static_cast<int>(fuelLength), out, outStride);
-        if (offence.found || state.reported)
-            continue;
-        if ((status != 0 && watchRange) ||
-            (status == 0 && watchUndefined && isUndefined(spec, out, outStride))) {
+            evaluate(plan, scalars, fuel, fuelStride, static_cast<int>(fuelLength), out, outStride);
+        if (report.open() &&
+            report.concerns(status, [&] { return isUndefined(plan, out, outStride); })) {
+            Offence& offence = report.offence;
             offence.found = true;
             offence.code = status;
-            const int scalarCount = spec.argCount - (spec.fuelArgument >= 0 ? 1 : 0);
+            const int scalarCount = plan.argCount - (plan.fuelArgument >= 0 ? 1 : 0);
             offence.scalars.assign(scalars, scalars + scalarCount);
             for (npy_intp k = 0; k < fuelLength; ++k)
                 offence.fuel.push_back(*reinterpret_cast<const double*>(
@@ -230,19 +243,16 @@ void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* 
     // library's own business: its undefined values are reported above, not by NumPy.
     std::feclearexcept(FE_ALL_EXCEPT);
     Py_END_ALLOW_THREADS;
-    finish(spec, state, offence);
+    report.finish(plan);
 }
 
 // The loop of a function of N scalars with a scalar result, the common case: the same calls
 // as `loop` with the records set up once and the adapter's type known.
 template <std::size_t N>
 void scalarLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
-    const UFuncSpec& spec = *static_cast<const UFuncSpec*>(data);
+    const UFuncPlan& plan = *static_cast<const UFuncPlan*>(data);
     const npy_intp n = dimensions[0];
-    ErrState& state = *errState();
-    const bool watchUndefined = state.undefinedMode != kIgnore;
-    const bool watchRange = state.rangeMode != kIgnore;
-    Offence offence;
+    CallReport report;
     ComplexScalar records[N];
 
     Py_BEGIN_ALLOW_THREADS;
@@ -250,22 +260,21 @@ void scalarLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, 
         for (std::size_t k = 0; k < N; ++k)
             records[k] = {*reinterpret_cast<const double*>(args[k] + i * steps[k]), 0.0};
         ComplexScalar result{kNaN, 0.0};
-        const std::int32_t status = callOnScalars<N>(spec.row->record, &result, records);
+        const std::int32_t status = callOnScalars<N>(plan.row->record, &result, records);
         auto* out = reinterpret_cast<double*>(args[N] + i * steps[N]);
         *out = status == 0 ? result.re : kNaN;
-        if ((status != 0 && watchRange) || (status == 0 && watchUndefined && std::isnan(*out)))
-            [[unlikely]] {
-            if (!offence.found && !state.reported) {
-                offence.found = true;
-                offence.code = status;
+        if (report.concerns(status, [&] { return std::isnan(*out); })) [[unlikely]] {
+            if (report.open()) {
+                report.offence.found = true;
+                report.offence.code = status;
                 for (const ComplexScalar& r : records)
-                    offence.scalars.push_back(r.re);
+                    report.offence.scalars.push_back(r.re);
             }
         }
     }
     std::feclearexcept(FE_ALL_EXCEPT);
     Py_END_ALLOW_THREADS;
-    finish(spec, state, offence);
+    report.finish(plan);
 }
 
 template <std::size_t... N>
@@ -279,11 +288,11 @@ constexpr auto scalarLoops = makeScalarLoops(std::make_index_sequence<kMaxArgume
 // complex128 holds its real part first, so the float64 loop runs on the same operands once
 // no imaginary part is found; a non-zero one is a TypeError.
 void complexLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
-    const UFuncSpec& spec = *static_cast<const UFuncSpec*>(data);
-    const npy_intp coreLength = spec.fuelArgument >= 0 ? dimensions[1] : 1;
-    const npy_intp coreStride = spec.fuelArgument >= 0 ? steps[spec.argCount + 1] : 0;
-    for (int a = 0; a < spec.argCount; ++a) {
-        const npy_intp length = a == spec.fuelArgument ? coreLength : 1;
+    const UFuncPlan& plan = *static_cast<const UFuncPlan*>(data);
+    const npy_intp coreLength = plan.fuelArgument >= 0 ? dimensions[1] : 1;
+    const npy_intp coreStride = plan.fuelArgument >= 0 ? steps[plan.argCount + 1] : 0;
+    for (int a = 0; a < plan.argCount; ++a) {
+        const npy_intp length = a == plan.fuelArgument ? coreLength : 1;
         for (npy_intp i = 0; i < dimensions[0]; ++i)
             for (npy_intp k = 0; k < length; ++k) {
                 const auto* z =
@@ -293,13 +302,13 @@ void complexLoop(char** args, const npy_intp* dimensions, const npy_intp* steps,
                     PyErr_Format(PyExc_TypeError,
                                  "%s: argument %s = %R has a non-zero imaginary part; the "
                                  "function takes real numbers",
-                                 spec.row->record.name, spec.row->args[a].name, value);
+                                 plan.row->record.name, plan.row->args[a].name, value);
                     Py_XDECREF(value);
                     return;
                 }
             }
     }
-    spec.functions[0](args, dimensions, steps, data);
+    plan.functions[0](args, dimensions, steps, data);
 }
 
 // Loop selector of every ufunc of this module: its float64 or complex128 loop, marked as
@@ -316,41 +325,40 @@ int selectLoop(PyUFuncObject* ufunc, PyArray_Descr** dtypes, PyUFuncGenericFunct
 }
 
 PyObject* makeUFunc(const CatalogueRow& row) {
-    UFuncSpec& spec = specs.emplace_back();
-    spec.row = &row;
-    spec.argCount = static_cast<int>(row.record.argCount);
-    spec.fuelArgument = -1;
-    spec.countedFuel = false;
-    for (int i = 0; i < spec.argCount; ++i)
+    UFuncPlan& plan = plans.emplace_back();
+    plan.row = &row;
+    plan.argCount = static_cast<int>(row.record.argCount);
+    plan.fuelArgument = -1;
+    plan.countedFuel = false;
+    for (int i = 0; i < plan.argCount; ++i)
         if (row.record.argTypes[i] == kArrayType) {
-            spec.fuelArgument = i;
-            spec.countedFuel = isCountedFuel(row, i);
+            plan.fuelArgument = i;
+            plan.countedFuel = row.args[i].kind == host::ArgumentKind::countedFuel;
         }
-    spec.resultColumns = resultColumns(row);
-    spec.rowLength =
-        spec.fuelArgument >= 0 && !spec.countedFuel ? plainFuelLength(row, spec.fuelArgument) : 0;
-    spec.types.assign(spec.argCount, NPY_DOUBLE);
-    spec.types.push_back(NPY_DOUBLE);
-    spec.types.insert(spec.types.end(), spec.argCount, NPY_CDOUBLE);
-    spec.types.push_back(NPY_DOUBLE);
-    if (spec.fuelArgument >= 0 || spec.resultColumns > 0) {
-        for (int i = 0; i < spec.argCount; ++i)
-            spec.signature += std::string(i ? "," : "") + (i == spec.fuelArgument ? "(n)" : "()");
-        spec.signature += "->(";
-        if (spec.resultColumns > 0)
-            spec.signature += std::to_string(spec.resultColumns);
-        spec.signature += ")";
+    plan.resultColumns = row.resultColumns;
+    plan.rowLength = plan.fuelArgument >= 0 && !plan.countedFuel ? plainFuelLength(row) : 0;
+    plan.types.assign(plan.argCount, NPY_DOUBLE);
+    plan.types.push_back(NPY_DOUBLE);
+    plan.types.insert(plan.types.end(), plan.argCount, NPY_CDOUBLE);
+    plan.types.push_back(NPY_DOUBLE);
+    if (plan.fuelArgument >= 0 || plan.resultColumns > 0) {
+        for (int i = 0; i < plan.argCount; ++i)
+            plan.signature += std::string(i ? "," : "") + (i == plan.fuelArgument ? "(n)" : "()");
+        plan.signature += "->(";
+        if (plan.resultColumns > 0)
+            plan.signature += std::to_string(plan.resultColumns);
+        plan.signature += ")";
     }
-    spec.doc = docstring(row);
-    spec.functions[0] = spec.fuelArgument < 0 && spec.resultColumns == 0
-                            ? scalarLoops[static_cast<std::size_t>(spec.argCount)]
+    plan.doc = docstring(row);
+    plan.functions[0] = plan.fuelArgument < 0 && plan.resultColumns == 0
+                            ? scalarLoops[static_cast<std::size_t>(plan.argCount)]
                             : &loop;
-    spec.functions[1] = &complexLoop;
-    spec.data[0] = spec.data[1] = &spec;
+    plan.functions[1] = &complexLoop;
+    plan.data[0] = plan.data[1] = &plan;
     PyObject* ufunc = PyUFunc_FromFuncAndDataAndSignature(
-        spec.functions, spec.data, spec.types.data(), 2, spec.argCount, 1, PyUFunc_None,
-        row.record.name, spec.doc.c_str(), 0,
-        spec.signature.empty() ? nullptr : spec.signature.c_str());
+        plan.functions, plan.data, plan.types.data(), 2, plan.argCount, 1, PyUFunc_None,
+        row.record.name, plan.doc.c_str(), 0,
+        plan.signature.empty() ? nullptr : plan.signature.c_str());
     if (ufunc != nullptr)
         reinterpret_cast<PyUFuncObject*>(ufunc)->legacy_inner_loop_selector = &selectLoop;
     return ufunc;

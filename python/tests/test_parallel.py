@@ -67,27 +67,27 @@ def test_threads_give_the_serial_bits():
 
 
 def test_the_loops_release_the_gil():
-    # A thread that counts while the main thread is inside one long ufunc call: it counts
-    # only if the loop let go of the GIL.
+    # A thread that watches the output of one long ufunc call from the main thread: it can
+    # see the output partly written only while the loop runs without the GIL (counting
+    # between the call's start and its end proves nothing: the counting thread also gets
+    # the GIL after the call, before the main thread reads its count).
     import threading
-    p = np.full(300_000, 10.0)
-    h = np.full(300_000, 3000.0)
-    counting, started, count = threading.Event(), threading.Event(), [0]
+    p = np.full(1_000_000, 10.0)
+    h = np.full(p.size, 3000.0)
+    out = np.full(p.size, np.nan)
+    started, done, seen = threading.Event(), threading.Event(), []
 
-    def count_up():
+    def watch():
         started.set()
-        while not counting.is_set():
-            pass
-        while counting.is_set():
-            count[0] += 1
+        while not done.is_set():
+            if not np.isnan(out[0]) and np.isnan(out[-1]):
+                seen.append(True)
+                return
 
-    worker = threading.Thread(target=count_up)
+    worker = threading.Thread(target=watch)
     worker.start()
     started.wait()
-    counting.set()
-    before = count[0]
-    boilerfn.t_ph(p, h)
-    during = count[0] - before
-    counting.clear()
+    boilerfn.t_ph(p, h, out=out)
+    done.set()
     worker.join()
-    assert during > 1000
+    assert seen

@@ -4,6 +4,8 @@
 
 #include "subhost/subhost.h"
 
+// The calculator's tests and those of the catalogue's examples evaluate through the substitute
+// host with the current edition loaded, as the calculator does.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
 #ifdef _WIN32

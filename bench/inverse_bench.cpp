@@ -6,7 +6,7 @@
 #include "bench/bench_support.hpp"
 #include "bench/states.hpp"
 #include "steam/inverse.hpp"
-#include "steam/inverse_classification.hpp"
+#include "steam/ph_classification.hpp"
 #include "steam/region_equations.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/single_phase.hpp"
@@ -18,39 +18,41 @@ namespace {
 // by their pressure at dryness 0.5 (t unused).
 struct InverseGroup {
     const char* name;
-    std::int32_t code; // of both regionPH and regionPS
+    PhRegion region; // of both regionPH and regionPS
     bool wet;
     TpState states[kGroupSize];
 };
 
 constexpr InverseGroup kInverseGroups[] = {
     {"region 11",
-     kPhLiquid11, false,
-     {{20, 0.1}, {100, 1}, {150, 2}, {250, 5}, {300, 10}, {200, 14}}                                   },
+     PhRegion::liquid11,
+     false,                           {{20, 0.1}, {100, 1}, {150, 2}, {250, 5}, {300, 10}, {200, 14}}                            },
     {"region 12",
-     kPhLiquid12, false,
-     {{200, 16}, {20, 100}, {100, 50}, {300, 30}, {50, 20}, {330, 25}}                                 },
+     PhRegion::liquid12,
+     false,                         {{200, 16}, {20, 100}, {100, 50}, {300, 30}, {50, 20}, {330, 25}}                            },
     {"region 21",
-     kPhSteam21, false,
-     {{371.5, 21.44}, {372, 21.6}, {372.5, 21.75}, {373, 21.85}, {373.5, 22.05}, {374, 22.11}}         },
+     PhRegion::steam21,
+     false, {{371.5, 21.44}, {372, 21.6}, {372.5, 21.75}, {373, 21.85}, {373.5, 22.05}, {374, 22.11}}                            },
     {"region 22",
-     kPhSteam22, false,
-     {{300, 1}, {400, 10}, {100, 0.01}, {540, 13.5}, {200, 1}, {400, 22.05}}                           },
+     PhRegion::steam22,
+     false,                   {{300, 1}, {400, 10}, {100, 0.01}, {540, 13.5}, {200, 1}, {400, 22.05}}                            },
     {"region 23",
-     kPhSteam23, false,
-     {{400, 25}, {450, 30}, {376, 22.5}, {500, 40}, {380, 23}, {420, 28}}                              },
+     PhRegion::steam23,
+     false,                      {{400, 25}, {450, 30}, {376, 22.5}, {500, 40}, {380, 23}, {420, 28}}                            },
     {"region 31",
-     kPhDense31, false,
-     {{345, 20}, {360, 20}, {350, 19}, {365, 20.5}, {341, 16}, {370, 21.3}}                            },
+     PhRegion::dense31,
+     false,                    {{345, 20}, {360, 20}, {350, 19}, {365, 20.5}, {341, 16}, {370, 21.3}}                            },
     {"region 32",
-     kPhDense32, false,
-     {{360, 21.9}, {360, 25}, {373, 22}, {400, 50}, {500, 100}, {345, 40}}                             },
+     PhRegion::dense32,
+     false,                     {{360, 21.9}, {360, 25}, {373, 22}, {400, 50}, {500, 100}, {345, 40}}                            },
     { "region 4",
-     kPhHot, false,
-     {{600, 10}, {700, 50}, {800, 100}, {560, 1}, {650, 30}, {750, 0.1}}                               },
-    {    "wet 7", kPhWet7,  true,               {{0, 0.01}, {0, 0.1}, {0, 1}, {0, 5}, {0, 10}, {0, 14}}},
-    {    "wet 6", kPhWet6,  true,                {{0, 15}, {0, 16}, {0, 17}, {0, 18}, {0, 19}, {0, 21}}},
-    {    "wet 5", kPhWet5,  true,     {{0, 21.45}, {0, 21.6}, {0, 21.7}, {0, 21.8}, {0, 21.9}, {0, 22}}},
+     PhRegion::hot4,
+     false,                       {{600, 10}, {700, 50}, {800, 100}, {560, 1}, {650, 30}, {750, 0.1}}                            },
+    {    "wet 7", PhRegion::wet7, true,                                   {{0, 0.01}, {0, 0.1}, {0, 1}, {0, 5}, {0, 10}, {0, 14}}},
+    {    "wet 6", PhRegion::wet6, true,                                    {{0, 15}, {0, 16}, {0, 17}, {0, 18}, {0, 19}, {0, 21}}},
+    {    "wet 5",
+     PhRegion::wet5,
+     true,                         {{0, 21.45}, {0, 21.6}, {0, 21.7}, {0, 21.8}, {0, 21.9}, {0, 22}}                             },
 };
 
 // The state's enthalpy (J/kg) or entropy (J/(kg·K)).
@@ -70,9 +72,9 @@ void cycleGroup(benchmark::State& state, const InverseGroup* group) {
         p[i] = group->states[i].p;
         q[i] = propertyOf(*group, group->states[i], byEntropy);
         const double beta = reducedPressure(p[i]);
-        const std::int32_t code = byEntropy ? regionPS(beta, q[i] / kEntropyScale)
-                                            : regionPH(beta, q[i] / kEnthalpyScale);
-        if (code != group->code) {
+        const PhRegion region = byEntropy ? regionPS(beta, q[i] / kEntropyScale)
+                                          : regionPH(beta, q[i] / kEnthalpyScale);
+        if (region != group->region) {
             state.SkipWithError("state outside its region");
             return;
         }

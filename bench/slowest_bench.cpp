@@ -17,13 +17,10 @@ template <class Call> void single(benchmark::State& state, Call call) {
 
 const bool registered = [] {
     // Arguments as the user functions pass them on: kJ turned into J.
-    benchmark::RegisterBenchmark("slowest Visc_ph(22.172999894973859, 1995.4094465016862)",
-                                 [](benchmark::State& s) {
-                                     single(s, [] {
-                                         return viscosityPH(22.172999894973859,
-                                                            1995.4094465016862e3);
-                                     });
-                                 });
+    benchmark::RegisterBenchmark(
+        "slowest Visc_ph(22.172999894973859, 1995.4094465016862)", [](benchmark::State& s) {
+            single(s, [] { return viscosityPH(22.172999894973859, 1995.4094465016862e3); });
+        });
     benchmark::RegisterBenchmark(
         "slowest FindtKpBis(3.71, 0.001, -2455.18, 22.2, 550, 374, 20, -289.96, coal)",
         [](benchmark::State& s) {
@@ -35,30 +32,21 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("slowest Alfa2(590, 95.9, nan, nan)", [](benchmark::State& s) {
         single(s, [] { return alphaConvWater(590, 95.9, kNaN, kNaN); });
     });
-    benchmark::RegisterBenchmark("slowest h_ps(22.060306462281819, 4.5766001345645098)",
-                                 [](benchmark::State& s) {
-                                     single(s, [] {
-                                         return enthalpyPS(22.060306462281819,
-                                                           4.5766001345645098e3);
-                                     });
-                                 });
-    benchmark::RegisterBenchmark("slowest s_ph(22.060312925205832, 2193.8351781446887)",
-                                 [](benchmark::State& s) {
-                                     single(s, [] {
-                                         return entropyPH(22.060312925205832,
-                                                          2193.8351781446887e3);
-                                     });
-                                 });
+    benchmark::RegisterBenchmark(
+        "slowest h_ps(22.060306462281819, 4.5766001345645098)", [](benchmark::State& s) {
+            single(s, [] { return enthalpyPS(22.060306462281819, 4.5766001345645098e3); });
+        });
+    benchmark::RegisterBenchmark(
+        "slowest s_ph(22.060312925205832, 2193.8351781446887)", [](benchmark::State& s) {
+            single(s, [] { return entropyPH(22.060312925205832, 2193.8351781446887e3); });
+        });
     benchmark::RegisterBenchmark("slowest Cp(374.21, 22.17)", [](benchmark::State& s) {
         single(s, [] { return cpTP(374.21, 22.17); });
     });
-    benchmark::RegisterBenchmark("slowest t_ps(22.173981970040931, 4.2684173393519377)",
-                                 [](benchmark::State& s) {
-                                     single(s, [] {
-                                         return temperaturePS(22.173981970040931,
-                                                              4.2684173393519377e3);
-                                     });
-                                 });
+    benchmark::RegisterBenchmark(
+        "slowest t_ps(22.173981970040931, 4.2684173393519377)", [](benchmark::State& s) {
+            single(s, [] { return temperaturePS(22.173981970040931, 4.2684173393519377e3); });
+        });
     return true;
 }();
 

@@ -7,9 +7,10 @@ Columns: ns per call, region-equation evaluations per call, ns per evaluation, t
 scaled to a 2.7 GHz clock and the target at that clock (for a mended band 3 times the
 ordinary states of its region in the same run, for the slowest calls 20 µs) (and, given earlier runs, their time
 scaled the same way and their evaluations). The clock of a run is taken from its reference
-kernel: 1000 dependent multiplications, 3 cycles each on the CPUs measured here. Of several
-runs, each benchmark shows its least median (the run least disturbed by the other work of
-the machine), scaled by the fastest clock of all the runs given.
+kernel: 1000 dependent multiplications, 3 cycles each on the CPUs measured here. Each run
+is scaled to 2.7 GHz by its own clock (the clock of these shared machines drifts from run to
+run); of several runs, each benchmark shows its least scaled median (the run least disturbed
+by the other work of the machine) and the unscaled time of that run.
 """
 import json
 import re
@@ -88,30 +89,26 @@ def medians(path):
 
 
 def combined(paths):
-    """Per benchmark the least median over the runs, (ns, evals); and the runs' fastest clock."""
+    """Per benchmark the least median over the runs scaled to 2.7 GHz by the run's own clock:
+    (scaled ns, ns, evals)."""
     best = {}
-    fastest = 0.0
     for path in paths:
         run = medians(path)
         ghz = REFERENCE_CYCLES / run[REFERENCE][0]
         print(f"{path}: reference kernel {run[REFERENCE][0]:.0f} ns, about {ghz:.2f} GHz")
-        fastest = max(fastest, ghz)
         for name, (ns, evals) in run.items():
-            if name not in best or ns < best[name][0]:
-                best[name] = (ns, evals)
-    return best, fastest
+            scaled = ns * ghz / REFERENCE_GHZ
+            if name not in best or scaled < best[name][0]:
+                best[name] = (scaled, ns, evals)
+    return best
 
 
 def main():
     args = sys.argv[1:]
     split = args.index("--before") if "--before" in args else len(args)
-    after, ghz = combined(args[:split])
-    before = None
-    if split < len(args):
-        before, beforeGhz = combined(args[split + 1:])
-        ghz = max(ghz, beforeGhz)
-    scale = ghz / REFERENCE_GHZ
-    print(f"times scaled to 2.7 GHz from {ghz:.2f} GHz, the fastest clock of the runs")
+    after = combined(args[:split])
+    before = combined(args[split + 1:]) if split < len(args) else None
+    print("times scaled to 2.7 GHz by the clock of each run")
     head = "| call / states | "
     head += "before: ns at 2.7 GHz | evals | " if before else ""
     head += "ns | evals | ns/eval | ns at 2.7 GHz | target at 2.7 GHz |"
@@ -119,19 +116,18 @@ def main():
     print(head)
     print("|" + "---|" * (head.count("|") - 1))
     def ordinary(other):
-        return after[other][0] * scale if other in after else None
+        return after[other][0] if other in after else None
 
     for name in sorted(after, key=order):
         if name == REFERENCE:
             continue
-        ns, evals = after[name]
+        scaled, ns, evals = after[name]
         row = f"| {name} | "
         if before:
             b = before.get(name)
-            row += f"{b[0] * scale:.0f} | {b[1]:.1f} | " if b else "– | – | "
+            row += f"{b[0]:.0f} | {b[2]:.1f} | " if b else "– | – | "
         per = f"{ns / evals:.0f}" if evals else "–"
         goal = target(name, ordinary)
-        scaled = ns * scale
         mark = "" if goal is None else (" ✓" if scaled <= goal else " ✗")
         row += f"{ns:.0f} | {evals:.1f} | {per} | {scaled:.0f}{mark} | "
         row += f"{goal:.0f} |" if goal else "– |"

@@ -50,8 +50,8 @@ const bool registered = [] {
                                  &kRegion1States);
     benchmark::RegisterBenchmark("Lambda conductivityTP/steam", cycleGroup<conductivityTP>,
                                  &kSteamTransportStates);
-    benchmark::RegisterBenchmark("Lambda conductivityTP/near critical",
-                                 cycleGroup<conductivityTP>, &kNearCriticalStates);
+    benchmark::RegisterBenchmark("Lambda conductivityTP/near critical", cycleGroup<conductivityTP>,
+                                 &kNearCriticalStates);
     benchmark::RegisterBenchmark("Visc_ph viscosityPH/all phases",
                                  viscosityFromPressureAndEnthalpy);
     return true;

@@ -10,7 +10,7 @@
 #include "hydraulics/two_phase.hpp"
 #include "numeric/numeric.hpp"
 #include "steam/inverse.hpp"
-#include "steam/regions.hpp"
+#include "steam/region_tp.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"
@@ -36,8 +36,8 @@ struct Liquid {
 // then taken on the saturation line at t, whose pressure differs from p only by that
 // disagreement.
 Liquid singlePhaseWater(double t, double p) {
-    const std::int32_t code = regionTP(reducedTemperature(t), reducedPressure(p));
-    const bool onVapourSide = code == kRegion22 || code == kRegion23;
+    const TpRegion region = regionTP(reducedTemperature(t), reducedPressure(p));
+    const bool onVapourSide = region == TpRegion::steam22 || region == TpRegion::steam23;
     const double v = onVapourSide ? satLiquidVolume(t) : volumeTP(t, p);
     return {1.0 / v, viscosityTV(t, v)};
 }

@@ -123,6 +123,121 @@ double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tol
     return secantEnd(f, xa, fa, xb, fb, tol, kind, guard, stall).x;
 }
 
+// Two points lo and hi with their values f(lo) and f(hi).
+struct Bracket {
+    double lo;
+    double fLo;
+    double hi;
+    double fHi;
+};
+
+// Whether two brackets are the same to the bit, values included (NaN ones too).
+inline bool sameBits(const Bracket& x, const Bracket& y) {
+    auto same = [](double u, double v) {
+        return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v);
+    };
+    return same(x.lo, y.lo) && same(x.fLo, y.fLo) && same(x.hi, y.hi) && same(x.fHi, y.fHi);
+}
+
+// The end of a bracket whose value the sign of f at the midpoint is compared with: where the
+// signs differ the other end moves to the midpoint, otherwise that end does.
+enum class BisectionSide { lo, hi };
+
+// Bisection of the bracket b of f: the midpoint (lo + hi) * 0.5 replaces one end per step, by
+// the sign test on `side`, until the bracket is no wider than width (absolute |hi - lo|, or
+// relative |(hi - lo) / lo|), at most kIterationCap steps.
+template <class F>
+void bisectToWidth(F&& f, Bracket& b, double width, Tolerance kind, BisectionSide side) {
+    for (int step = 0; step < kIterationCap; ++step) {
+        const Bracket before = b;
+        const double m = (b.lo + b.hi) * 0.5;
+        const double fm = f(m);
+        const bool loMoves = side == BisectionSide::lo ? !(b.fLo * fm < 0.0) : b.fHi * fm < 0.0;
+        if (loMoves) {
+            b.lo = m;
+            b.fLo = fm;
+        } else {
+            b.hi = m;
+            b.fHi = fm;
+        }
+        // A step that leaves the bracket as it was (an infinite end is its own midpoint)
+        // leaves every further one so too: the loop would only repeat it to its cap.
+        if (sameBits(before, b))
+            return;
+        const double gap = kind == Tolerance::relative ? (b.hi - b.lo) / b.lo : b.hi - b.lo;
+        if (!(absValue(gap) > width))
+            return;
+    }
+}
+
+// The end of a march: the first point `at` of the march at which its test failed, `steps`
+// steps from the start, with the point `before` it (the start or a point that passed).
+struct MarchEnd {
+    bool found;
+    double before;
+    double fBefore;
+    double at;
+    double fAt;
+    int steps;
+};
+
+// A march of f along the points x, step(x), step(step(x)), ..., each formed from the one
+// before, from (x, fx) at which keep(fx) holds, to the first point at which keep fails. The
+// points are probed a stride ahead, the stride doubling from 1 up to maxStride while keep
+// holds; where it fails within a stride, the first point that fails is found by halving it.
+// The march ends without a result (found false) at a point beyond(x), or a probe beyond it
+// stops short, from which it would go no further, or after maxSteps points.
+template <class F, class Step, class Keep, class Beyond>
+MarchEnd marchUntil(F&& f, double x, double fx, Step&& step, Keep&& keep, Beyond&& beyond,
+                    int maxSteps, int maxStride) {
+    auto stepsFrom = [&step](double y, int n) {
+        for (int i = 0; i < n; ++i)
+            y = step(y);
+        return y;
+    };
+    int steps = 0;
+    int stride = 1;
+    while (steps < maxSteps) {
+        if (beyond(x))
+            break;
+        int n = stride < maxSteps - steps ? stride : maxSteps - steps;
+        double probe = x;
+        for (int i = 1; i <= n; ++i) {
+            probe = step(probe);
+            if (beyond(probe) && i < n) {
+                n = i;
+                break;
+            }
+        }
+        const double fProbe = f(probe);
+        if (keep(fProbe)) {
+            x = probe;
+            fx = fProbe;
+            steps += n;
+            stride = 2 * stride < maxStride ? 2 * stride : maxStride;
+            continue;
+        }
+        int good = 0;
+        double fGood = fx;
+        int bad = n;
+        double fBad = fProbe;
+        while (bad - good > 1) {
+            const int middle = (good + bad) / 2;
+            const double fMiddle = f(stepsFrom(x, middle));
+            if (keep(fMiddle)) {
+                good = middle;
+                fGood = fMiddle;
+            } else {
+                bad = middle;
+                fBad = fMiddle;
+            }
+        }
+        const double low = stepsFrom(x, good);
+        return {true, low, fGood, step(low), fBad, steps + good + 1};
+    }
+    return {false, x, fx, x, fx, steps};
+}
+
 // Safeguarded root of f in a bracket [a, b] whose ends differ in sign (fa = f(a), fb = f(b)):
 // false position with the Illinois halving of a retained end, which keeps the root bracketed
 // and converges superlinearly. Stops when the bracket is narrower than tol (absolute in x)
@@ -172,23 +287,38 @@ struct FixedPointEnd {
 
 // Fixed point x = next(x) from x0 by plain steps, stopped when a step changes x by no more
 // than tol (or yields a non-number, which ends the run as settled) or after maxSteps steps.
-// A step that returns the value of two steps before, to the bit, has closed a cycle of two
-// values that the further steps only repeat: the last two steps before maxSteps are then
-// known at once.
+// A step that returns, to the bit, the value of an earlier step has closed a cycle that the
+// further steps only repeat (next is a function of x alone): the last two steps before
+// maxSteps are then reached by the steps that remain of the cycle. The earlier value is a
+// checkpoint moved to the latest step after 1, 2, 4, ... steps (Brent's cycle search), so a
+// cycle is found within a few times its length and the steps before it.
 template <class Next>
 FixedPointEnd fixedPointEnd(Next&& next, double x0, double tol, int maxSteps) {
+    auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
     double x = x0;
     double previous = x0;
+    double checkpoint = x0; // the value of step checkpointStep (x0 counts as step -1)
+    int checkpointStep = -1;
+    int span = 1;
     for (int step = 0; step < maxSteps; ++step) {
-        const double twoBack = previous;
         previous = x;
         x = next(previous);
         if (!(absValue(x - previous) > tol))
             return {x, previous, true};
-        if (step > 0 && std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(twoBack)) {
-            if ((maxSteps - 1 - step) % 2 != 0)
-                return {previous, x, false};
+        if (same(x, checkpoint)) {
+            const int period = step - checkpointStep;
+            for (int remaining = (maxSteps - 1 - step) % period; remaining > 0; --remaining) {
+                previous = x;
+                x = next(previous);
+            }
             return {x, previous, false};
+        }
+        if (step - checkpointStep == span) {
+            checkpoint = x;
+            checkpointStep = step;
+            span *= 2;
         }
     }
     return {x, previous, false};
@@ -208,14 +338,6 @@ double settledFixedPoint(Next&& next, Residual&& residual, double x0, double tol
     return bracketedRoot(residual, end.previous, residual(end.previous), end.x, residual(end.x),
                          tol);
 }
-
-// Two points lo and hi with their values f(lo) and f(hi).
-struct Bracket {
-    double lo;
-    double fLo;
-    double hi;
-    double fHi;
-};
 
 // Brackets the root of a function f that falls through it (f >= 0 below the root, f <= 0
 // above), from the points lo < hi and their values: while neither f(lo) >= 0 and f(hi) <= 0

@@ -68,7 +68,7 @@ HotIsotherm hotIsotherm(double theta) {
 namespace {
 
 // hotPressure from chi and its inverse powers chi^-j, j = 0..8.
-double hotPressureAt(const HotIsotherm& iso, double chi, const double* chiInverse) {
+double hotPressureFromPowers(const HotIsotherm& iso, double chi, const double* chiInverse) {
     double virial = 0.0; // sum of Bk chi^-k
     for (int k = 2; k <= 6; ++k)
         virial += iso.b[k - 2] * chiInverse[k];
@@ -88,7 +88,7 @@ double hotPressure(const HotIsotherm& iso, double chi) {
     countEquationEvaluation();
     double chiInverse[9]; // chi^-j
     inversePowersOf(chi, chiInverse, 8);
-    return hotPressureAt(iso, chi, chiInverse);
+    return hotPressureFromPowers(iso, chi, chiInverse);
 }
 
 double hotProperty(const HotIsotherm& iso, double chi, int mode) {
@@ -102,7 +102,7 @@ double hotProperty(const HotIsotherm& iso, double chi, int mode) {
     const double u = iso.u;
     double chiInverse[9]; // chi^-j
     inversePowersOf(chi, chiInverse, 8);
-    const double beta = hotPressureAt(iso, chi, chiInverse);
+    const double beta = hotPressureFromPowers(iso, chi, chiInverse);
     double thetaInverse[7]; // theta^-m
     inversePowersOf(theta, thetaInverse, 6);
     double gSum = 0.0; // sum of Gj chi^-j / j

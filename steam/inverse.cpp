@@ -1,11 +1,13 @@
 #include "steam/inverse.hpp"
 
 #include "numeric/numeric.hpp"
-#include "steam/inverse_classification.hpp"
+#include "steam/ph_classification.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
+#include "steam/temperature_solver.hpp"
+#include "steam/tv_classification.hpp"
+#include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
 namespace {
@@ -17,36 +19,29 @@ double celsiusOf(double theta) {
     return theta * kCriticalTemperature - kCelsiusOffset;
 }
 
-// A (p, h) or (p, s) inverse: its solver, the code field the solver records and the
-// saturated values of its property that the classification leaves in lastSatState.
+// A (p, h) or (p, s) inverse: its classification and the scale of its property.
 struct InverseSide {
-    double (*solve)(Isobar& isobar, double q);
-    std::int32_t SaturationState::*code;
-    double SaturationState::*liq;
-    double SaturationState::*vap;
+    PhClass (*classify)(Isobar& isobar, double q);
     double scale; // J/kg or J/(kg·K) per reduced unit of the property
 };
 
-constexpr InverseSide kFromEnthalpy{thetaPH, &SaturationState::regionPH, &SaturationState::etaLiq,
-                                    &SaturationState::etaVap, kEnthalpyScale};
-constexpr InverseSide kFromEntropy{thetaPS, &SaturationState::regionPS, &SaturationState::sigmaLiq,
-                                   &SaturationState::sigmaVap, kEntropyScale};
+constexpr InverseSide kFromEnthalpy{classifyPH, kEnthalpyScale};
+constexpr InverseSide kFromEntropy{classifyPS, kEntropyScale};
 
-// Dryness of the wet state q by the saturated values of the last classification.
-double wetDryness(double q, const InverseSide& side) {
-    const SaturationState& s = lastSatState;
-    return (q - s.*side.liq) / (s.*side.vap - s.*side.liq);
+// Dryness of the wet state q by the saturated values of its class.
+double wetDryness(double q, const PhClass& c) {
+    return (q - c.liquid) / (c.vapour - c.liquid);
 }
 
 // Reduced property (mode) of saturated liquid and vapour at theta, by the equations of the
-// wet code, at the saturated volumes of the last classification, mixed by the dryness x.
-double wetMixture(double theta, double beta, std::int32_t code, int mode, double x) {
-    const SaturationState& s = lastSatState;
-    Isotherms isotherms(theta);
-    const double liquid = code == kPhWet7   ? liquidEq(theta, beta, mode)
-                          : code == kPhWet6 ? denseProperty(isotherms.dense(), s.chiLiq, mode)
-                                            : steamProperty(isotherms.steam(), s.chiLiq, mode);
-    const double vapour = steamProperty(isotherms.steam(), s.chiVap, mode);
+// wet region of c, at the saturated volumes of c, mixed by the dryness x.
+double wetMixture(double theta, double beta, const PhClass& c, int mode, double x) {
+    Isotherm isotherm(theta);
+    const double liquid = c.region == PhRegion::wet7 ? liquidEq(theta, beta, mode)
+                          : c.region == PhRegion::wet6
+                              ? denseProperty(isotherm.dense(), c.chiLiquid, mode)
+                              : steamProperty(isotherm.steam(), c.chiLiquid, mode);
+    const double vapour = steamProperty(isotherm.steam(), c.chiVapour, mode);
     return liquid + x * (vapour - liquid);
 }
 
@@ -56,13 +51,25 @@ double reducedOf(double q, const InverseSide& side) {
     return q < 0.0 ? kUndefined : q / side.scale;
 }
 
-double temperatureOn(Isobar& isobar, double q, const InverseSide& side) {
-    return celsiusOf(side.solve(isobar, reducedOf(q, side)));
+// The state (p, q) of `side`: its class and its reduced temperature, on the start values of
+// the volume iteration that `isobar` keeps for p.
+struct InverseState {
+    PhClass c;
+    double theta;
+};
+
+InverseState inverseState(Isobar& isobar, double reduced, const InverseSide& side) {
+    const PhClass c = side.classify(isobar, reduced);
+    return {c, solveTheta(isobar, reduced, c)};
+}
+
+double isobarTemperature(Isobar& isobar, double q, const InverseSide& side) {
+    return celsiusOf(inverseState(isobar, reducedOf(q, side), side).theta);
 }
 
 double temperatureFrom(double p, double q, const InverseSide& side) {
     Isobar isobar(reducedPressure(p));
-    return temperatureOn(isobar, q, side);
+    return isobarTemperature(isobar, q, side);
 }
 
 // Property (mode, scale) of the state (p, q) given by the other property q of `side`. The
@@ -70,44 +77,43 @@ double temperatureFrom(double p, double q, const InverseSide& side) {
 double propertyFrom(double p, double q, const InverseSide& side, int mode, double scale) {
     Isobar isobar(reducedPressure(p));
     const double reduced = reducedOf(q, side);
-    const double theta = side.solve(isobar, reduced);
-    const std::int32_t code = lastSatState.*side.code;
-    if (isWetCode(code))
-        return wetMixture(theta, isobar.beta(), code, mode, wetDryness(reduced, side)) * scale;
-    return regionProperty(theta, isobar, code, mode) * scale;
+    const InverseState state = inverseState(isobar, reduced, side);
+    const PhClass& c = state.c;
+    if (isWet(c.region))
+        return wetMixture(state.theta, isobar.beta(), c, mode, wetDryness(reduced, c)) * scale;
+    return regionProperty(state.theta, isobar, c.region, mode) * scale;
 }
 
 double volumeFrom(double p, double q, const InverseSide& side) {
     Isobar isobar(reducedPressure(p));
     const double beta = isobar.beta();
     const double reduced = reducedOf(q, side);
-    const double theta = side.solve(isobar, reduced);
-    const std::int32_t code = lastSatState.*side.code;
+    const InverseState state = inverseState(isobar, reduced, side);
+    const PhClass& c = state.c;
     double chi;
-    if (isWetCode(code)) {
-        const SaturationState& s = lastSatState;
-        chi = s.chiLiq + wetDryness(reduced, side) * (s.chiVap - s.chiLiq);
-    } else if (code == kPhLiquid11 || code == kPhLiquid12) {
-        chi = liquidEq(theta, beta, kModeVolume);
+    if (isWet(c.region)) {
+        chi = c.chiLiquid + wetDryness(reduced, c) * (c.chiVapour - c.chiLiquid);
+    } else if (isLiquid(c.region)) {
+        chi = liquidEq(state.theta, beta, kModeVolume);
     } else {
-        Isotherms isotherms(theta);
-        chi = code == kPhNone ? kUndefined : chiTP(isotherms, isobar);
+        Isotherm isotherm(state.theta);
+        chi = c.region == PhRegion::none ? kUndefined : chiTP(isotherm, isobar);
     }
     return chi * kCriticalVolume;
 }
 
 // Dryness q relative to the saturated values (mode, scale) of the saturation temperature of
-// p, found on the isotherms of that temperature; not clamped, so liquid gives x < 0 and
+// p, found on the isotherm of that temperature; not clamped, so liquid gives x < 0 and
 // superheated steam x > 1.
-double drynessFrom(double p, double q, int mode, double scale, Isotherms& saturated) {
+double drynessFrom(double p, double q, int mode, double scale, Isotherm& saturated) {
     if (p >= kNoSaturationPressure)
         return kNoDryness;
-    const double qLiquid = satLiquidPropertyOn(saturated, mode) * scale;
-    return (q - qLiquid) / (satVapourPropertyOn(saturated, mode) * scale - qLiquid);
+    const double qLiquid = satLiquidProperty(saturated, mode) * scale;
+    return (q - qLiquid) / (satVapourProperty(saturated, mode) * scale - qLiquid);
 }
 
 double drynessFrom(double p, double q, int mode, double scale) {
-    Isotherms saturated(saturationIsothermTheta(p));
+    Isotherm saturated(saturationIsothermTheta(p));
     return drynessFrom(p, q, mode, scale, saturated);
 }
 
@@ -116,24 +122,23 @@ double drynessFrom(double p, double q, int mode, double scale) {
 double propertyTV(double t, double v, int mode, double scale) {
     const double theta = reducedTemperature(t);
     const double chi = v / kCriticalVolume;
-    Isotherms isotherms(theta);
-    switch (const std::int32_t code = regionTV(isotherms, chi)) {
-    case kTvLiquid:
-        return liquidEq(theta, liquidBeta(theta, chi, betaSat(theta), lastSatState.chiLiq), mode) *
-               scale;
-    case kTvSteam:
-        return steamProperty(isotherms.steam(), chi, mode) * scale;
-    case kTvDense:
-        return denseProperty(isotherms.dense(), chi, mode) * scale;
-    case kTvHot:
-        return hotProperty(isotherms.hot(), chi, mode) * scale;
+    Isotherm isotherm(theta);
+    const TvClass c = classifyTV(isotherm, chi);
+    switch (c.region) {
+    case TvRegion::liquid:
+        return liquidEq(theta, liquidBeta(theta, chi, betaSat(theta), c.chiLiquid), mode) * scale;
+    case TvRegion::steam:
+        return steamProperty(isotherm.steam(), chi, mode) * scale;
+    case TvRegion::dense:
+        return denseProperty(isotherm.dense(), chi, mode) * scale;
+    case TvRegion::hot:
+        return hotProperty(isotherm.hot(), chi, mode) * scale;
     default: {
-        if (!isWetCode(code))
+        if (!isWet(c.region))
             return kUndefined;
-        const SaturationState& s = lastSatState;
-        const double x = (chi - s.chiLiq) / (s.chiVap - s.chiLiq);
-        const double qLiquid = satLiquidPropertyAt(isotherms, s.chiLiq, mode) * scale;
-        const double qVapour = steamProperty(isotherms.steam(), s.chiVap, mode) * scale;
+        const double x = (chi - c.chiLiquid) / (c.chiVapour - c.chiLiquid);
+        const double qLiquid = satLiquidProperty(isotherm, c.chiLiquid, mode) * scale;
+        const double qVapour = steamProperty(isotherm.steam(), c.chiVapour, mode) * scale;
         return qLiquid + x * (qVapour - qLiquid);
     }
     }
@@ -157,8 +162,8 @@ double drynessPS(double p, double s) {
 double temperaturePH(double p, double h) {
     return temperatureFrom(p, h, kFromEnthalpy);
 }
-double temperaturePHOn(Isobar& isobar, double h) {
-    return temperatureOn(isobar, h, kFromEnthalpy);
+double isobarTemperaturePH(Isobar& isobar, double h) {
+    return isobarTemperature(isobar, h, kFromEnthalpy);
 }
 double entropyPH(double p, double h) {
     return propertyFrom(p, h, kFromEnthalpy, kModeEntropy, kEntropyScale);
@@ -170,7 +175,7 @@ double drynessPH(double p, double h) {
     return drynessFrom(p, h, kModeEnthalpy, kEnthalpyScale);
 }
 
-double saturatedDrynessPH(double p, double h, Isotherms& saturated) {
+double saturatedDrynessPH(double p, double h, Isotherm& saturated) {
     return drynessFrom(p, h, kModeEnthalpy, kEnthalpyScale, saturated);
 }
 
@@ -179,12 +184,13 @@ double saturationIsothermTheta(double p) {
 }
 
 double pressureTV(double t, double v) {
-    Isotherms isotherms(reducedTemperature(t));
-    return pressureOn(isotherms, v);
+    Isotherm isotherm(reducedTemperature(t));
+    return isothermPressure(isotherm, v);
 }
 
-double pressureOn(Isotherms& isotherms, double v) {
-    const double beta = betaTV(isotherms, v / kCriticalVolume);
+double isothermPressure(Isotherm& isotherm, double v) {
+    const double chi = v / kCriticalVolume;
+    const double beta = betaTV(isotherm, chi, classifyTV(isotherm, chi));
     return beta * kCriticalPressure / kPascalPerMegapascal;
 }
 

@@ -2,7 +2,8 @@
 
 #include "numeric/numeric.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
+#include "steam/region_tp.hpp"
+#include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"
 
@@ -14,96 +15,56 @@ namespace {
 constexpr double kCpStep = 0.1;
 constexpr double kLowestTemperature = 0.01;
 
-// Relative tolerance of the saturated-vapour secant.
-constexpr double kVapourRootTolerance = 0.0001;
-
 // Reduced property (mode 2 sigma, 3 eta) of saturated liquid at t, by the equation of the
 // saturation zone.
 double satLiquidProperty(double t, int mode) {
-    Isotherms isotherms(reducedTemperature(t));
-    return satLiquidPropertyOn(isotherms, mode);
+    Isotherm isotherm(reducedTemperature(t));
+    return satLiquidProperty(isotherm, mode);
 }
 
 double satVapourProperty(double t, int mode) {
-    Isotherms isotherms(reducedTemperature(t));
-    return satVapourPropertyOn(isotherms, mode);
-}
-
-// The saturated vapour at the temperature of the isotherms and its saturation pressure betaS.
-double vapourRoot(Isotherms& isotherms, double betaS) {
-    const double theta = isotherms.theta();
-    const SecantEnd end = chiSatVapourEnd(isotherms, betaS);
-    const double chi = end.x;
-    if (satZone(theta) != kZone5)
-        return chi;
-    // Close to the critical point the isotherm of the steam equation may not reach betaS on
-    // its vapour side; the secant then stops on the flat top of the isotherm or runs into the
-    // liquid root. Only a root within the secant's tolerance, beyond the liquid root, counts.
-    auto f = [&](double x) { return steamPressure(isotherms.steam(), x) - betaS; };
-    const double fx = end.fx;
-    const double towardsRoot =
-        fx > 0.0 ? chi * (1.0 + kVapourRootTolerance) : chi * (1.0 - kVapourRootTolerance);
-    const bool isRoot = fx == 0.0 || f(towardsRoot) * fx <= 0.0;
-    const bool beyondLiquid = chi > chiSatLiquid(isotherms, betaS) * (1.0 + kVapourRootTolerance);
-    return isRoot && beyondLiquid ? chi : kUndefined;
+    Isotherm isotherm(reducedTemperature(t));
+    return satVapourProperty(isotherm, mode);
 }
 
 } // namespace
 
-double satLiquidPropertyOn(Isotherms& isotherms, int mode) {
-    const double theta = isotherms.theta();
-    const std::int32_t zone = satZone(theta);
-    if (zone == kZoneNone)
+double satLiquidProperty(Isotherm& isotherm, int mode) {
+    const double theta = isotherm.theta();
+    const SatZone zone = satZone(theta);
+    if (zone == SatZone::none)
         return kUndefined;
     const double betaS = betaSat(theta);
-    if (zone == kZone7)
+    if (zone == SatZone::zone7)
         return liquidEq(theta, betaS, mode);
-    return satLiquidPropertyAt(isotherms, chiSatLiquid(isotherms, betaS), mode);
+    return satLiquidProperty(isotherm, satLiquidChi(isotherm, betaS), mode);
 }
 
-double satVapourPropertyOn(Isotherms& isotherms, int mode) {
-    return steamProperty(isotherms.steam(), saturatedVapourChi(isotherms), mode);
+double satVapourProperty(Isotherm& isotherm, int mode) {
+    return steamProperty(isotherm.steam(), satVapourChi(isotherm), mode);
 }
 
-double satLiquidChiOn(Isotherms& isotherms) {
-    return chiSatLiquid(isotherms, betaSat(isotherms.theta()));
-}
-
-double satLiquidPropertyAt(Isotherms& isotherms, double chiLiq, int mode) {
-    const double theta = isotherms.theta();
+double satLiquidProperty(Isotherm& isotherm, double chiLiq, int mode) {
+    const double theta = isotherm.theta();
     switch (satZone(theta)) {
-    case kZone7:
+    case SatZone::zone7:
         return liquidEq(theta, betaSat(theta), mode);
-    case kZone6:
-        return denseProperty(isotherms.dense(), chiLiq, mode);
-    case kZone5:
-        return steamProperty(isotherms.steam(), chiLiq, mode);
+    case SatZone::zone6:
+        return denseProperty(isotherm.dense(), chiLiq, mode);
+    case SatZone::zone5:
+        return steamProperty(isotherm.steam(), chiLiq, mode);
     default:
         return kUndefined;
     }
 }
 
-double saturatedVapourChi(double theta) {
-    Isotherms isotherms(theta);
-    return saturatedVapourChi(isotherms);
-}
-
-double saturatedVapourChi(Isotherms& isotherms) {
-    Isotherms::KeptVolume& kept = isotherms.satVapour;
-    if (!kept.known) {
-        const double betaS = betaSat(isotherms.theta());
-        kept = {true, betaS, vapourRoot(isotherms, betaS)};
-    }
-    return kept.chi;
-}
-
 double satLiquidVolume(double t) {
-    Isotherms isotherms(reducedTemperature(t));
-    return satLiquidChiOn(isotherms) * kCriticalVolume;
+    Isotherm isotherm(reducedTemperature(t));
+    return satLiquidChi(isotherm) * kCriticalVolume;
 }
 
 double satVapourVolume(double t) {
-    return saturatedVapourChi(reducedTemperature(t)) * kCriticalVolume;
+    return satVapourChi(reducedTemperature(t)) * kCriticalVolume;
 }
 
 double satLiquidEnthalpy(double t) {

@@ -22,7 +22,9 @@ constexpr double kThetaSatPolynomial[12] = {
     6.406685324e-05, -0.000419276419,  0.001847273054,  -0.005381994299,
     0.009005176734,  0.00465961996,    -0.1302648849,   0.578025954,
 };
-constexpr double kThetaSatShift = 0.4219836242854936;
+// The polynomial is the saturation temperature in °C over Tc; the shift, 273.15 K over Tc.
+constexpr double kThetaSatShift = kCelsiusOffset / kCriticalTemperature;
+static_assert(kThetaSatShift == 0.4219836242854936);
 
 } // namespace
 

@@ -2,63 +2,64 @@
 
 #include "numeric/numeric.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
+#include "steam/region_tp.hpp"
+#include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
 namespace {
 
 constexpr double kCpStep = 0.01; // K
 
-// Reduced property of mode `mode` at (theta, beta) by the equation of region `code`
-// (regionTP on the same isotherms), the volume iterated on the isotherm that the property is
-// then evaluated on.
-double reducedProperty(Isotherms& isotherms, Isobar& isobar, std::int32_t code, int mode) {
-    switch (code) {
-    case kRegion1:
-        return liquidEq(isotherms.theta(), isobar.beta(), mode);
-    case kRegion21:
-    case kRegion22:
-    case kRegion23: {
-        const double chi = chiInRegion(isotherms, isobar, code);
-        return steamProperty(isotherms.steam(), chi, mode);
+// Reduced property of mode `mode` at (theta, beta) by the equation of `region` (regionTP on
+// the same isotherm), the volume iterated on the isotherm that the property is then
+// evaluated on.
+double reducedProperty(Isotherm& isotherm, Isobar& isobar, TpRegion region, int mode) {
+    switch (region) {
+    case TpRegion::liquid1:
+        return liquidEq(isotherm.theta(), isobar.beta(), mode);
+    case TpRegion::steam21:
+    case TpRegion::steam22:
+    case TpRegion::steam23: {
+        const double chi = chiInRegion(isotherm, isobar, region);
+        return steamProperty(isotherm.steam(), chi, mode);
     }
-    case kRegion31:
-    case kRegion32: {
-        const double chi = chiInRegion(isotherms, isobar, code);
-        return denseProperty(isotherms.dense(), chi, mode);
+    case TpRegion::dense31:
+    case TpRegion::dense32: {
+        const double chi = chiInRegion(isotherm, isobar, region);
+        return denseProperty(isotherm.dense(), chi, mode);
     }
-    case kRegion4: {
-        const double chi = chiInRegion(isotherms, isobar, code);
-        return hotProperty(isotherms.hot(), chi, mode);
+    case TpRegion::hot4: {
+        const double chi = chiInRegion(isotherm, isobar, region);
+        return hotProperty(isotherm.hot(), chi, mode);
     }
     default:
         return kUndefined;
     }
 }
 
-// Reduced property of mode `mode` at (isotherms.theta(), isobar.beta()), classified by
+// Reduced property of mode `mode` at (isotherm.theta(), isobar.beta()), classified by
 // regionTP.
-double reducedPropertyAt(Isotherms& isotherms, Isobar& isobar, int mode) {
-    return reducedProperty(isotherms, isobar, regionTP(isotherms, isobar.beta()), mode);
+double classifiedProperty(Isotherm& isotherm, Isobar& isobar, int mode) {
+    return reducedProperty(isotherm, isobar, regionTP(isotherm, isobar.beta()), mode);
 }
 
 double reducedPropertyTP(double t, double p, int mode) {
-    Isotherms isotherms(reducedTemperature(t));
+    Isotherm isotherm(reducedTemperature(t));
     Isobar isobar(reducedPressure(p));
-    return reducedPropertyAt(isotherms, isobar, mode);
+    return classifiedProperty(isotherm, isobar, mode);
 }
 
 } // namespace
 
 double volumeTP(double t, double p) {
-    Isotherms isotherms(reducedTemperature(t));
-    return volumeOn(isotherms, p);
+    Isotherm isotherm(reducedTemperature(t));
+    return isothermVolume(isotherm, p);
 }
 
-double volumeOn(Isotherms& isotherms, double p) {
+double isothermVolume(Isotherm& isotherm, double p) {
     Isobar isobar(reducedPressure(p));
-    const std::int32_t code = regionTP(isotherms, isobar.beta());
-    return chiInRegion(isotherms, isobar, code) * kCriticalVolume;
+    const TpRegion region = regionTP(isotherm, isobar.beta());
+    return chiInRegion(isotherm, isobar, region) * kCriticalVolume;
 }
 
 double enthalpyTP(double t, double p) {
@@ -73,27 +74,27 @@ double entropyTP(double t, double p) {
 double cpTP(double t, double p) {
     const double theta = reducedTemperature(t);
     Isobar isobar(reducedPressure(p));
-    Isotherms isotherms(theta);
-    const std::int32_t code = regionTP(isotherms, isobar.beta());
-    Isotherms forward(theta + kCpStep / kCriticalTemperature);
-    const std::int32_t forwardCode = regionTP(forward, isobar.beta());
-    const double h = reducedProperty(isotherms, isobar, code, kModeEnthalpy) * kEnthalpyScale;
-    if (code == forwardCode) {
+    Isotherm isotherm(theta);
+    const TpRegion region = regionTP(isotherm, isobar.beta());
+    Isotherm forward(theta + kCpStep / kCriticalTemperature);
+    const TpRegion forwardRegion = regionTP(forward, isobar.beta());
+    const double h = reducedProperty(isotherm, isobar, region, kModeEnthalpy) * kEnthalpyScale;
+    if (region == forwardRegion) {
         // The forward point is t + 0.01 °C reduced, which may round apart from the reduced
         // temperature of the region test.
         const double forwardTheta = reducedTemperature(t + kCpStep);
-        Isotherms forwardPoint(forwardTheta);
-        Isotherms& at = forwardTheta == forward.theta() ? forward : forwardPoint;
-        const double hForward = reducedPropertyAt(at, isobar, kModeEnthalpy) * kEnthalpyScale;
+        Isotherm forwardPoint(forwardTheta);
+        Isotherm& at = forwardTheta == forward.theta() ? forward : forwardPoint;
+        const double hForward = classifiedProperty(at, isobar, kModeEnthalpy) * kEnthalpyScale;
         return (hForward - h) / kCpStep;
     }
     // Backward difference. Just above 0.01 °C the point below lies outside the formulation;
     // the equation of the state's own region is then evaluated there.
-    Isotherms back(reducedTemperature(t - kCpStep));
-    std::int32_t backCode = regionTP(back, isobar.beta());
-    if (backCode == kRegionNone)
-        backCode = code;
-    const double hBack = reducedProperty(back, isobar, backCode, kModeEnthalpy) * kEnthalpyScale;
+    Isotherm back(reducedTemperature(t - kCpStep));
+    TpRegion backRegion = regionTP(back, isobar.beta());
+    if (backRegion == TpRegion::none)
+        backRegion = region;
+    const double hBack = reducedProperty(back, isobar, backRegion, kModeEnthalpy) * kEnthalpyScale;
     return (h - hBack) / kCpStep;
 }
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "boilerfn/steam.hpp"
-#include "steam/regions.hpp"
+#include "steam/isotherm.hpp"
 
 namespace boilerfn {
 
-// volumeTP(t, p) on the isotherms of t's reduced temperature.
-double volumeOn(Isotherms& isotherms, double p);
+// volumeTP(t, p) on the isotherm of t's reduced temperature.
+double isothermVolume(Isotherm& isotherm, double p);
 
 } // namespace boilerfn

@@ -53,7 +53,8 @@ SteamIsotherm steamIsotherm(double theta) {
 
 namespace {
 
-double steamPressureAt(const SteamIsotherm& iso, double chi, double rho, const double* power) {
+double steamPressureFromPowers(const SteamIsotherm& iso, double chi, double rho,
+                               const double* power) {
     const double slope = groupSlope<kSteamPower>(kSteamSlope, iso.f, power, kSteamGroups);
     return iso.gasTheta / chi * virialSums(chi).weighted - rho / chi * slope;
 }
@@ -65,7 +66,7 @@ double steamPressure(const SteamIsotherm& iso, double chi) {
     const double rho = densityOf(chi);
     double power[12]; // y^i
     powersOf(kDensityShift - rho, power, 11);
-    return steamPressureAt(iso, chi, rho, power);
+    return steamPressureFromPowers(iso, chi, rho, power);
 }
 
 double steamProperty(const SteamIsotherm& iso, double chi, int mode) {

@@ -11,11 +11,14 @@
 
 #include "numeric/numeric.hpp"
 #include "steam/inverse.hpp"
+#include "steam/region_bounds.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
+#include "steam/region_tp.hpp"
 #include "steam/saturated_states.hpp"
+#include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"
+#include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
 namespace {
@@ -109,11 +112,11 @@ double conductivityFromDifferences(double t, double v, double deltaP, double den
 // Conductivity of a saturated state of volume v at t: the slope along the isochore from the
 // saturation pressure, the density derivative from the step p0 + stepSign * deltaP with the
 // densities reduced by 317.763 kg/m³.
-double satConductivity(Isotherms& isotherms, double t, double v, double stepSign) {
+double satConductivity(Isotherm& isotherm, double t, double v, double stepSign) {
     const double p0 = satPressure(t);
     const double deltaP = pressureTV(t + kTemperatureStep, v) - p0;
     const double step = stepSign * deltaP;
-    const double w = volumeOn(isotherms, p0 + step);
+    const double w = isothermVolume(isotherm, p0 + step);
     const double densityDerivative =
         ((1.0 / w) / kReducingDensity - (1.0 / v) / kReducingDensity) / (step / kReducingPressure);
     return conductivityFromDifferences(t, v, deltaP, densityDerivative);
@@ -122,11 +125,11 @@ double satConductivity(Isotherms& isotherms, double t, double v, double stepSign
 // Whether the density step from p to q (MPa) at t lands inside the formulation and on the
 // side of the saturation line where the state at p lies. A step across the line would
 // difference a steam volume against a liquid one.
-bool densityStepKeepsItsPhase(Isotherms& isotherms, double p, double q) {
-    const double theta = isotherms.theta();
-    if (regionTP(isotherms, reducedPressure(q)) == kRegionNone)
+bool densityStepKeepsItsPhase(Isotherm& isotherm, double p, double q) {
+    const double theta = isotherm.theta();
+    if (regionTP(isotherm, reducedPressure(q)) == TpRegion::none)
         return false;
-    if (satZone(theta) == kZoneNone)
+    if (satZone(theta) == SatZone::none)
         return true;
     const double betaS = betaSat(theta);
     return (reducedPressure(p) <= betaS) == (reducedPressure(q) <= betaS);
@@ -151,47 +154,47 @@ double viscosityTP(double t, double p) {
 // temperature solver found there, where t's reduced temperature is one of its trial states.
 double viscosityPH(double p, double h) {
     Isobar isobar(reducedPressure(p));
-    const double t = temperaturePHOn(isobar, h);
-    Isotherms saturated(saturationIsothermTheta(p));
+    const double t = isobarTemperaturePH(isobar, h);
+    Isotherm saturated(saturationIsothermTheta(p));
     const double x = saturatedDrynessPH(p, h, saturated);
     if (!(x >= 0.0 && x <= 1.0)) { // single phase, also the -999 marker above 22.12 MPa
-        Isotherms own(reducedTemperature(t));
+        Isotherm own(reducedTemperature(t));
         return viscosityTV(t, chiTP(own, isobar) * kCriticalVolume); // viscosityTP(t, p)
     }
-    Isotherms own(reducedTemperature(t));
-    Isotherms& at = own.theta() == saturated.theta() ? saturated : own;
-    const double liquid = viscosityTV(t, satLiquidChiOn(at) * kCriticalVolume);     // Visc1Sat
-    const double vapour = viscosityTV(t, saturatedVapourChi(at) * kCriticalVolume); // Visc2Sat
+    Isotherm own(reducedTemperature(t));
+    Isotherm& at = own.theta() == saturated.theta() ? saturated : own;
+    const double liquid = viscosityTV(t, satLiquidChi(at) * kCriticalVolume); // Visc1Sat
+    const double vapour = viscosityTV(t, satVapourChi(at) * kCriticalVolume); // Visc2Sat
     return (1.0 - x) * liquid + x * vapour;
 }
 
 // The density step goes up from the saturated liquid and down from the saturated vapour, so
 // that both stay on their own side of the saturation line.
 double satLiquidConductivity(double t) {
-    Isotherms isotherms(reducedTemperature(t));
-    return satConductivity(isotherms, t, satLiquidChiOn(isotherms) * kCriticalVolume, 1.0);
+    Isotherm isotherm(reducedTemperature(t));
+    return satConductivity(isotherm, t, satLiquidChi(isotherm) * kCriticalVolume, 1.0);
 }
 
 double satVapourConductivity(double t) {
-    Isotherms isotherms(reducedTemperature(t));
-    return satConductivity(isotherms, t, saturatedVapourChi(isotherms) * kCriticalVolume, -1.0);
+    Isotherm isotherm(reducedTemperature(t));
+    return satConductivity(isotherm, t, satVapourChi(isotherm) * kCriticalVolume, -1.0);
 }
 
 // The slope along the isochore is measured from pressureTV(t, v), the density step starts
 // from p. Each difference is taken forward unless its forward point lies outside the
 // formulation (above 800 °C, above 100 MPa) or, for the density step, across the saturation
 // line; it is then taken backward.
-// The routines at t share the isotherms of t.
+// The routines at t share the isotherm of t.
 double conductivityTP(double t, double p) {
-    Isotherms isotherms(reducedTemperature(t));
-    const double v = volumeOn(isotherms, p);
+    Isotherm isotherm(reducedTemperature(t));
+    const double v = isothermVolume(isotherm, p);
     const double vBar = v / kReducingVolume;
-    const double p0 = pressureOn(isotherms, v);
+    const double p0 = isothermPressure(isotherm, v);
     const double deltaP = reducedTemperature(t + kTemperatureStep) <= kThetaMax
                               ? pressureTV(t + kTemperatureStep, v) - p0
                               : p0 - pressureTV(t - kTemperatureStep, v);
-    const double step = densityStepKeepsItsPhase(isotherms, p, p + deltaP) ? deltaP : -deltaP;
-    const double w = volumeOn(isotherms, p + step);
+    const double step = densityStepKeepsItsPhase(isotherm, p, p + deltaP) ? deltaP : -deltaP;
+    const double w = isothermVolume(isotherm, p + step);
     const double densityDerivative =
         (1.0 / (w / kReducingVolume) - 1.0 / vBar) / (step / kReducingPressure);
     return conductivityFromDifferences(t, v, deltaP, densityDerivative);

@@ -28,36 +28,38 @@ using tolerance::kSevenDigits;
 
 TEST(FuelModel, CoalAtExcessAir1_2) {
     const double* coal = kCoal.data();
-    EXPECT_NEAR(theoreticalAir(coal), 5.80534, 1e-15);
+    const reference::CoalFluegas& r = reference::kCoalAt1_2;
+    EXPECT_NEAR(theoreticalAir(coal), r.theoreticalAir, 1e-15);
     expectAt(1.2, kCoal, kEightDigits,
              {
-                 { "VO2",    fluegasO2Volume,   0.24382428},
-                 { "VN2",    fluegasN2Volume,   5.51146232},
-                 {"VCO2",   fluegasCO2Volume,      1.04496},
-                 {"VH2O",   fluegasH2OVolume, 0.6801591688},
-                 {"VSO2",   fluegasSO2Volume,    0.0069975},
-                 {"VGas",      fluegasVolume, 7.4874007455},
-                 {"rCO2", fluegasCO2Fraction,   0.13956245},
-                 {"rH2O", fluegasH2OFraction,   0.09084049},
+                 { "VO2",    fluegasO2Volume,          r.o2},
+                 { "VN2",    fluegasN2Volume,          r.n2},
+                 {"VCO2",   fluegasCO2Volume,         r.co2},
+                 {"VH2O",   fluegasH2OVolume,         r.h2o},
+                 {"VSO2",   fluegasSO2Volume,         r.so2},
+                 {"VGas",      fluegasVolume,       r.total},
+                 {"rCO2", fluegasCO2Fraction, r.co2Fraction},
+                 {"rH2O", fluegasH2OFraction, r.h2oFraction},
     });
     expectAt(1.2, kCoal, kSevenDigits,
              {
-                 {"CAsh", fluegasAshConcentration, 0.01818526}
+                 {"CAsh", fluegasAshConcentration, r.ashConcentration}
     });
-    EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, coal), 11.7255158, 1e-7);
-    EXPECT_NEAR(fluegasEnthalpy(1000.0, 1.2, coal), 11725.5158, 1e-4);
+    EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, coal), r.heatCapacity1000, 1e-7);
+    EXPECT_NEAR(fluegasEnthalpy(1000.0, 1.2, coal), r.enthalpy1000, 1e-4);
 }
 
 TEST(FuelModel, NaturalGasWithAndWithoutWaterVapour) {
-    EXPECT_NEAR(theoreticalAir(kNaturalGas.data()), 9.6152, 1e-14);
+    const reference::GasFluegas& r = reference::kNaturalGasAt1_2;
+    EXPECT_NEAR(theoreticalAir(kNaturalGas.data()), r.theoreticalAir, 1e-14);
     expectAt(1.2, kNaturalGas, kEightDigits, test::kNaturalGasAt1_2);
-    EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, kNaturalGas.data()), 19.2927007, 1e-7);
+    EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, kNaturalGas.data()), r.heatCapacity1000, 1e-7);
     EXPECT_EQ(fluegasSO2Volume(1.2, kNaturalGas.data()), 0.0);
     EXPECT_EQ(fluegasSO2Fraction(1.2, kNaturalGas.data()), 0.0);
     expectAt(1.2, kMoistGas, kEightDigits,
              {
-                 {"VH2O", fluegasH2OVolume,  2.16480472},
-                 {"VGas",    fluegasVolume, 12.72385272},
+                 {"VH2O", fluegasH2OVolume,   reference::kMoistGasH2O},
+                 {"VGas",    fluegasVolume, reference::kMoistGasTotal},
     });
 }
 

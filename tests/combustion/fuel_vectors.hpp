@@ -10,6 +10,7 @@
 
 #include "combustion/fuel_model.hpp"
 #include "numeric/numeric.hpp"
+#include "tests/reference/combustion.hpp"
 
 namespace boilerfn::test {
 
@@ -38,15 +39,15 @@ inline void expectAt(double f, const std::vector<double>& fuel, double tolerance
             << r.name;
 }
 
-// Reference flue gas at f = 1.2 of the natural gas CH4 0.95, C2H6 0.02, C3H8 0.01, N2 0.015,
-// CO2 0.005 (eight or more significant digits); the legacy edition's percent row gives it too.
+// Reference flue gas at f = 1.2 of the natural gas (tests/reference/combustion.hpp); the
+// legacy edition's percent row gives it too.
 inline const std::vector<FuelReference> kNaturalGasAt1_2 = {
-    { "VO2",    fluegasO2Volume,   0.4038384},
-    { "VN2",    fluegasN2Volume,   9.1302096},
-    {"VCO2",   fluegasCO2Volume,       1.025},
-    {"VH2O",   fluegasH2OVolume,  2.15480472},
-    {"VGas",      fluegasVolume, 12.71385272},
-    {"rH2O", fluegasH2OFraction,  0.16948479},
+    { "VO2",    fluegasO2Volume,          reference::kNaturalGasAt1_2.o2},
+    { "VN2",    fluegasN2Volume,          reference::kNaturalGasAt1_2.n2},
+    {"VCO2",   fluegasCO2Volume,         reference::kNaturalGasAt1_2.co2},
+    {"VH2O",   fluegasH2OVolume,         reference::kNaturalGasAt1_2.h2o},
+    {"VGas",      fluegasVolume,       reference::kNaturalGasAt1_2.total},
+    {"rH2O", fluegasH2OFraction, reference::kNaturalGasAt1_2.h2oFraction},
 };
 
 } // namespace boilerfn::test

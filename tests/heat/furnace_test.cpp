@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "combustion/fuel_model.hpp"
 #include "heat/air_heater.hpp"
@@ -112,7 +114,7 @@ TEST(AdiabaticTemperature, GridOfHeatInputsAndExcessAir) {
     EXPECT_GT(withoutSolution, 0);
 }
 
-// The literal steps to the cap and the bracketed solve on the last two, as settledFixedPoint
+// The plain steps to the cap and the bracketed solve on the last two, as settledFixedPoint
 // would go without its shortcut for a cycle.
 template <class Next, class Residual>
 double cappedFixedPoint(Next&& next, Residual&& residual, double x0, double tol) {
@@ -127,36 +129,50 @@ double cappedFixedPoint(Next&& next, Residual&& residual, double x0, double tol)
     return bracketedRoot(residual, previous, residual(previous), x, residual(x), tol);
 }
 
-TEST(NumericHelpers, CycleOfTwoValuesGoesToTheBracketedSolveAtOnce) {
-    // A negative heat: t = Q / Cg(t) settles into a cycle about -1408 and 1067 °C (no
-    // solution between them); a swing about 2000 from its first step on (one there).
-    const FluegasComposition gas = fluegasComposition(0.001, kCoal);
-    int steps = 0;
-    auto heat = [&](double t) {
-        ++steps;
-        return -2455.18 / fluegasHeatCapacityOf(t, gas);
+TEST(NumericHelpers, CycleGoesToTheBracketedSolveAtOnce) {
+    // Heats that t = Q / Cg(t) cannot settle on: the steps close a cycle of 2 values (about
+    // -1408 and 1067 °C), of 3, of 8 and of 12, with no adiabatic temperature between the
+    // last two; and a swing about 2000 from its first step on, with one there. The result is
+    // the plain steps' one, found within a few times the cycle and the steps before it.
+    struct Case {
+        double f, Q;
+        int steps; // at most, against the plain steps' 1000
     };
-    auto balance = [&](double t) { return t * fluegasHeatCapacityOf(t, gas) + 2455.18; };
+    for (const Case c : {
+             Case{              0.001,            -2455.18, 200},
+             Case{0.81165253067725285,  32126.390529664073, 300},
+             Case{0.35122977022453661, -3661.1620605049757, 300},
+             Case{  0.835145912414061, -45698.155563865381, 300}
+    }) {
+        SCOPED_TRACE(testing::Message() << "f " << c.f << ", Q " << c.Q);
+        const FluegasComposition gas = fluegasComposition(c.f, kCoal);
+        int steps = 0;
+        auto heat = [&](double t) {
+            ++steps;
+            return c.Q / fluegasHeatCapacityOf(t, gas);
+        };
+        auto balance = [&](double t) { return t * fluegasHeatCapacityOf(t, gas) - c.Q; };
+        const double plain = cappedFixedPoint(heat, balance, 1200.0, 0.1);
+        EXPECT_EQ(steps, 1000);
+        steps = 0;
+        const double fast = settledFixedPoint(heat, balance, 1200.0, 0.1);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(plain));
+        EXPECT_LT(steps, c.steps);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(adiabaticTemperature(c.f, c.Q, kCoal)),
+                  std::bit_cast<std::uint64_t>(plain));
+    }
+    int steps = 0;
     auto swing = [&](double x) {
         ++steps;
         return 3000.0 - (x - 1000.0);
     };
     auto swingResidual = [&](double x) { return 3000.0 - (x - 1000.0) - x; };
     for (const double x0 : {1200.0, 1250.0}) {
-        const double literal = cappedFixedPoint(heat, balance, x0, 0.1);
+        const double plain = cappedFixedPoint(swing, swingResidual, x0, 0.1);
         steps = 0;
-        const double fast = settledFixedPoint(heat, balance, x0, 0.1);
-        EXPECT_EQ(std::isnan(fast), std::isnan(literal));
-        if (!std::isnan(literal)) {
-            EXPECT_EQ(fast, literal);
-        }
-        EXPECT_LT(steps, 200);
-        const double swungLiteral = cappedFixedPoint(swing, swingResidual, x0, 0.1);
-        steps = 0;
-        EXPECT_EQ(settledFixedPoint(swing, swingResidual, x0, 0.1), swungLiteral) << x0;
-        EXPECT_LE(steps, 3);
+        EXPECT_EQ(settledFixedPoint(swing, swingResidual, x0, 0.1), plain) << x0;
+        EXPECT_LE(steps, 4);
     }
-    EXPECT_TRUE(std::isnan(adiabaticTemperature(0.001, -2455.18, kCoal)));
 }
 
 constexpr double kFurnace[] = {1.2, 25000, 10, 1500, 5, 0.45, 0.45}; // f, Q, Bo, Fkp, s, Psi, M

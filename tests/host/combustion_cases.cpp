@@ -1,4 +1,5 @@
 #include "tests/host/host_cases.hpp"
+#include "tests/reference/combustion.hpp"
 #include "tests/tolerance.hpp"
 
 namespace boilerfn::test {
@@ -22,58 +23,62 @@ const HostArg kCoalColumn = HostArg::column({0.10, 0.20, 0.56, 0.04, 0.08, 0.01,
 const HostArg kFourteen = HostArg::row({0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0, 0, 0, 0});
 const HostArg kNoGas = HostArg::row({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
-// References to eight or nine significant digits.
+// References to eight or nine significant digits (tests/reference/combustion.hpp).
 using tolerance::kEightDigits;
+const reference::CoalFluegas& kCoalRef = reference::kCoalAt1_2;
+const reference::GasFluegas& kGasRef = reference::kNaturalGasAt1_2;
 
 const HostCase kFuelCases[] = {
-    {"V0Air",                             {kCoal},                 value(5.80534), Only::current      },
-    {  "VO2",                        {1.2, kCoal},               value(0.24382428, kEightDigits),      Only::current},
-    {  "VN2",                        {1.2, kCoal},               value(5.51146232, kEightDigits),                   Only::current},
-    { "VCO2",                        {1.2, kCoal},                 value(1.04496), Only::current                  },
-    { "VH2O",                        {1.2, kCoal},            value(0.6801591688), Only::current                  },
-    { "VSO2",                        {1.2, kCoal},               value(0.0069975), Only::current                  },
-    { "VGas",                        {1.2, kCoal},            value(7.4874007455), Only::current                  },
-    { "rCO2",                        {1.2, kCoal},               value(0.13956245, kEightDigits),                  Only::current},
-    { "rH2O",                        {1.2, kCoal},               value(0.09084049, kEightDigits),                                         Only::current},
-    {  "rO2",                        {1.0, kCoal},                   exactly(0.0), Only::current},
-    { "CAsh",                        {1.2, kCoal},               value(0.01818526,         3e-7),            Only::current},
-    {"CpGas",                {1000.0, 1.2, kCoal},               value(11.7255158, kEightDigits),Only::current},
-    { "HGas",                {1000.0, 1.2, kCoal},               value(11725.5158, kEightDigits),      Only::current},
-    { "VGas",                {1.2, kCoalOverJunk},            value(7.4874007455), Only::current                   },
-    { "VGas", {HostArg::complex(1.2, 4.0), kCoal},            value(7.4874007455), Only::current                               },
+    {"V0Air",                {kCoal},value(kCoalRef.theoreticalAir), Only::current                                                        },
+    {  "VO2",                        {1.2, kCoal},                            value(kCoalRef.o2, kEightDigits),      Only::current},
+    {  "VN2",                        {1.2, kCoal},                            value(kCoalRef.n2, kEightDigits),                   Only::current},
+    { "VCO2",                        {1.2, kCoal},                          value(kCoalRef.co2), Only::current                                },
+    { "VH2O",                        {1.2, kCoal},                          value(kCoalRef.h2o), Only::current                  },
+    { "VSO2",                        {1.2, kCoal},                          value(kCoalRef.so2), Only::current                                },
+    { "VGas",                        {1.2, kCoal},                        value(kCoalRef.total), Only::current                  },
+    { "rCO2",                        {1.2, kCoal},                   value(kCoalRef.co2Fraction, kEightDigits),                                Only::current},
+    { "rH2O",                        {1.2, kCoal},                   value(kCoalRef.h2oFraction, kEightDigits),                                         Only::current},
+    {  "rO2",                        {1.0, kCoal},                                 exactly(0.0), Only::current},
+    { "CAsh",                        {1.2, kCoal},              value(kCoalRef.ashConcentration,         3e-7),            Only::current},
+    {"CpGas",                {1000.0, 1.2, kCoal},              value(kCoalRef.heatCapacity1000, kEightDigits),Only::current},
+    { "HGas",                {1000.0, 1.2, kCoal},                  value(kCoalRef.enthalpy1000, kEightDigits),      Only::current},
+    { "VGas",                {1.2, kCoalOverJunk},                        value(kCoalRef.total), Only::current                   },
+    { "VGas", {HostArg::complex(1.2, 4.0), kCoal},                        value(kCoalRef.total), Only::current                                             },
 
-    {"V0Air",                              {kGas},                  value(9.6152), Only::current                 },
-    {  "VN2",                         {1.2, kGas},               value(9.1302096), Only::current     },
-    { "VCO2",                         {1.2, kGas},                   value(1.025), Only::current                   },
-    { "VSO2",                         {1.2, kGas},                   exactly(0.0), Only::current                               },
-    { "rH2O",                         {1.2, kGas},               value(0.16948479, kEightDigits),                 Only::current},
-    {  "rN2",                         {1.2, kGas}, value(9.1302096 / 12.71385272), Only::current     },
-    { "rSO2",                         {1.2, kGas},                   exactly(0.0), Only::current                                          },
-    {"CpGas",                 {1000.0, 1.2, kGas},               value(19.2927007, kEightDigits),                                    Only::current},
-    { "VH2O",                    {1.2, kMoistGas},              value(2.16480472), Only::current},
-    { "VGas",                    {1.2, kMoistGas},             value(12.72385272), Only::current},
+    {"V0Air",                              {kGas},                value(kGasRef.theoreticalAir), Only::current                               },
+    {  "VN2",                         {1.2, kGas},                            value(kGasRef.n2), Only::current     },
+    { "VCO2",                         {1.2, kGas},                           value(kGasRef.co2), Only::current                   },
+    { "VSO2",                         {1.2, kGas},                                 exactly(0.0), Only::current                                             },
+    { "rH2O",                         {1.2, kGas},                    value(kGasRef.h2oFraction, kEightDigits),                               Only::current},
+    {  "rN2",                         {1.2, kGas},            value(kGasRef.n2 / kGasRef.total), Only::current     },
+    { "rSO2",                         {1.2, kGas},                                 exactly(0.0), Only::current                                          },
+    {"CpGas",                 {1000.0, 1.2, kGas},               value(kGasRef.heatCapacity1000, kEightDigits),                                    Only::current},
+    { "VH2O",                    {1.2, kMoistGas},               value(reference::kMoistGasH2O), Only::current},
+    { "VGas",                    {1.2, kMoistGas},             value(reference::kMoistGasTotal), Only::current},
 
  // The legacy edition: percent rows, no twelve-component gas.
-    {"V0Air",                      {kPercentCoal},               value(5.8053375),  Only::legacy            },
-    { "VCO2",                 {1.2, kPercentCoal},               value(1.0519575),  Only::legacy            },
-    { "VGas",                 {1.2, kPercentCoal},            value(7.4874007455),  Only::legacy},
-    {  "VO2",                 {1.0, kPercentCoal},                   exactly(0.0),  Only::legacy},
-    { "CAsh",                 {1.2, kPercentCoal},               value(0.01818526,         1e-6),            Only::legacy},
-    { "HGas",         {1000.0, 1.2, kPercentCoal},               value(11725.5158,         1e-6),            Only::legacy},
-    { "VH2O",                  {1.2, kPercentGas},              value(2.15480472),  Only::legacy},
-    { "rH2O",                  {1.2, kPercentGas},               value(0.16948479, kEightDigits),      Only::legacy},
-    {"CpGas",          {1000.0, 1.2, kPercentGas},               value(19.2927007, kEightDigits),                   Only::legacy},
-    { "VGas",                    {1.2, kMoistGas},                    undefined(),  Only::legacy                   },
-    { "rCO2",                    {1.2, kMoistGas},                    undefined(),  Only::legacy                                },
+    {"V0Air",                      {kPercentCoal}, value(reference::kPercentCoalTheoreticalAir),  Only::legacy            },
+    { "VCO2",                 {1.2, kPercentCoal},            value(reference::kPercentCoalCO2),  Only::legacy            },
+    { "VGas",                 {1.2, kPercentCoal},                        value(kCoalRef.total),  Only::legacy},
+    {  "VO2",                 {1.0, kPercentCoal},                                 exactly(0.0),  Only::legacy},
+    { "CAsh",                 {1.2, kPercentCoal},              value(kCoalRef.ashConcentration,         1e-6),            Only::legacy},
+    { "HGas",         {1000.0, 1.2, kPercentCoal},                  value(kCoalRef.enthalpy1000,         1e-6),            Only::legacy},
+    { "VH2O",                  {1.2, kPercentGas},                           value(kGasRef.h2o),  Only::legacy},
+    { "rH2O",                  {1.2, kPercentGas},                    value(kGasRef.h2oFraction, kEightDigits),      Only::legacy},
+    {"CpGas",
+     {1000.0, 1.2, kPercentGas},
+     value(kGasRef.heatCapacity1000, kEightDigits),                   Only::legacy},
+    { "VGas",                    {1.2, kMoistGas},                                  undefined(),  Only::legacy                   },
+    { "rCO2",                    {1.2, kMoistGas},                                  undefined(),  Only::legacy                                                                                     },
 
  // No formula, in both editions: NaN with status 0.
-    {"V0Air",                       {kCoalColumn},                    undefined()              },
-    { "VGas",                  {1.2, kCoalColumn},                    undefined()              },
-    {"CpGas",            {1000.0, 1.2, kFourteen},                    undefined()              },
-    { "CAsh",                    {1.2, kFourteen},                    undefined()              },
-    { "rCO2",                       {1.2, kNoGas},                    undefined()              },
-    { "rH2O",                       {1.2, kNoGas},                    undefined()              },
-    {  "rO2",                       {1.2, kNoGas},                    undefined(), Only::current                                         },
+    {"V0Air",                       {kCoalColumn},                                  undefined()              },
+    { "VGas",                  {1.2, kCoalColumn},                                  undefined()              },
+    {"CpGas",            {1000.0, 1.2, kFourteen},                                  undefined()              },
+    { "CAsh",                    {1.2, kFourteen},                                  undefined()              },
+    { "rCO2",                       {1.2, kNoGas},                                  undefined()              },
+    { "rH2O",                       {1.2, kNoGas},                                  undefined()              },
+    {  "rO2",                       {1.2, kNoGas},                                  undefined(), Only::current                                                       },
 };
 
 INSTANTIATE_TEST_SUITE_P(FuelVector, HostCaseTest, testing::ValuesIn(kFuelCases), hostCaseName);

@@ -1,6 +1,7 @@
 // Coal, fuel-gas and biomass functions on composition rows without a count element, with
 // row-vector results. The same in both editions.
 #include "tests/host/host_cases.hpp"
+#include "tests/reference/combustion.hpp"
 
 #include "subhost/subhost.h"
 #include "tests/tolerance.hpp"
@@ -41,7 +42,8 @@ HostArg lengthened(std::vector<double> row) {
 }
 
 const std::vector<double> kCoalFluegas = {0.6801591205, 1.0519575, 0.243824175, 5.51145995};
-const std::vector<double> kGasFluegas = {2.15480472, 1.025, 0.4038384, 9.1302096};
+const reference::GasFluegas& kGasRef = reference::kNaturalGasAt1_2;
+const std::vector<double> kGasFluegas = {kGasRef.h2o, kGasRef.co2, kGasRef.o2, kGasRef.n2};
 const std::vector<double> kWoodSpecies = {0.0111111111, 0.000658333333, 0.0204083333, 0.0237,
                                           0.01185};
 const std::vector<double> kWoodProducts = {0.779768889, 0.737333333, 0, 0,
@@ -74,7 +76,7 @@ const HostCase kCoalCases[] = {
 const HostCase kGasCases[] = {
     {"V0AirG",                 {gas()},                           value(9.6152)},
     {  "VspG",            {gas(), 1.2},                      rowOf(kGasFluegas)},
-    { "VtspG",            {gas(), 1.2},                      value(12.71385272)},
+    { "VtspG",            {gas(), 1.2},                    value(kGasRef.total)},
     { "CpspG",    {gas(), 1000.0, 1.2},                  nineDigits(19.2927007)},
     {  "HspG",    {gas(), 1000.0, 1.2},                  nineDigits(19292.7007)},
     {  "VspG",            {gas(), 1.0}, rowOf({2.15480472, 1.025, 0, 7.611008})},

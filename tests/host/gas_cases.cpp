@@ -41,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(GasReference, HostCaseTest, testing::ValuesIn(reference
 // Transport properties: no argument is checked, so even a vapour fraction outside the
 // domain of MVisc's square root returns status 0 (and NaN).
 const HostCase kTransportCases[] = {
-    {"LambdaAir", {HostArg::complex(100.0, 2.0)}, value(0.0317049873913)},
-    {    "MVisc",                     {0.0, 0.5},            undefined()},
+    {"LambdaAir", {HostArg::complex(100.0, 2.0)},                           value(0.0317049873913)},
+    {    "MVisc",                     {0.0, 0.5},                                      undefined()},
  // An absurd temperature overflows the polynomial: +inf with status 0.
-    {"ViscAir", {1e300}, exactly(std::numeric_limits<double>::infinity())},
+    {  "ViscAir",                        {1e300}, exactly(std::numeric_limits<double>::infinity())},
 };
 
 INSTANTIATE_TEST_SUITE_P(Transport, HostCaseTest, testing::ValuesIn(kTransportCases), hostCaseName);

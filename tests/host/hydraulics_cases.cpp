@@ -1,4 +1,5 @@
 #include "tests/host/host_cases.hpp"
+#include "tests/reference/hydraulics.hpp"
 
 namespace boilerfn::test {
 namespace {
@@ -7,9 +8,13 @@ namespace {
 // secant's loose stop leaves DragColebrook(1e5, 0.05, 0.0001) a little below the root
 // 0.02509; at Re = 2000 the result is still Colebrook's, not 64/Re; a smooth tube at
 // Re = 1e7 gets the root where the secant alone would give NaN; eps/d = 3.71 has no root.
+const Expected kLoose =
+    value(reference::kLooseColebrook.lambda, reference::kLooseColebrook.tolerance);
+const Expected kPerLength = value(reference::kFrictionPerLength.value);
+
 const HostCase kFrictionCases[] = {
-    {"DragColebrook",                        {1e5, 0.05, 0.0001},      value(0.025013, 4e-5)},
-    {"DragColebrook", {HostArg::complex(1e5, 3.0), 0.05, 0.0001},      value(0.025013, 4e-5)},
+    {"DragColebrook",                        {1e5, 0.05, 0.0001},           kLoose},
+    {"DragColebrook", {HostArg::complex(1e5, 3.0), 0.05, 0.0001},           kLoose},
     {"DragColebrook",                         {1e6, 0.05, 5e-05},        value(0.0199, 3e-3)},
     {"DragColebrook",                     {2000.0, 0.05, 0.0001},         value(0.051, 1e-2)},
     {"DragColebrook",                           {1e5, 0.05, 0.0},      value(0.018018, 1e-4)},
@@ -22,7 +27,7 @@ const HostCase kFrictionCases[] = {
     {       "cFrict",        {-2.0, 0.05, 0.0001, 800.0, 0.0001},         undefined()      },
     {      "cFrict1",              {-1000.0, 0.05, 0.0001, 10.0},         undefined()      },
     {      "cFrict2",                 {-1.5, 0.05, 0.0001, 10.0},         undefined()      },
-    {       "cFrict",         {2.0, 0.05, 0.0001, 800.0, 0.0001}, value(0.4722040461)      },
+    {       "cFrict",         {2.0, 0.05, 0.0001, 800.0, 0.0001},     kPerLength},
     {      "cFrict1",               {1000.0, 0.05, 0.0001, 10.0}, value(0.4735698211)      },
     {      "cFrict2",                  {1.5, 0.05, 0.0001, 10.0},  value(0.473386979)      },
 };

@@ -58,16 +58,16 @@ const HostCase kTransportSatCases[] = {
 };
 
 const HostCase kViscosityPHCases[] = {
-    {"Visc_ph",   {13.5, 3438.0}, value(3.084054075e-05)},
-    {"Visc_ph",    {1.0, 2000.0}, value(6.690874211e-05)},
-    {"Visc_ph",   {10.0, 1000.0}, value(0.0001164747735)},
+    {"Visc_ph",                           {13.5, 3438.0},       value(3.084054075e-05)},
+    {"Visc_ph",                            {1.0, 2000.0},       value(6.690874211e-05)},
+    {"Visc_ph",                           {10.0, 1000.0},       value(0.0001164747735)},
  // Next to the critical point, where the volume iteration creeps to its cap.
-    {"Visc_ph", {22.172999894973859, 1995.4094465016862}, value(4.5129135279914747e-05, 1e-12)},
-    {"Visc_ph", {0.0006, 2000.0},               error(4)},
-    {"Visc_ph", {100.01, 2000.0},               error(4)},
+    {"Visc_ph", {22.172999894973859, 1995.4094465016862}, value(4.5129135279914747e-05,1e-12)},
+    {"Visc_ph",                         {0.0006, 2000.0},                     error(4)                            },
+    {"Visc_ph",                         {100.01, 2000.0},                     error(4)},
  // h is not checked; outside the formulation there is no value.
-    {"Visc_ph",    {1.0, -100.0},            undefined()},
-    {"Visc_ph",    {1.0, 4200.0},            undefined()}, // above the enthalpy of 800 °C
+    {"Visc_ph",                            {1.0, -100.0},                  undefined()                            },
+    {"Visc_ph",                            {1.0, 4200.0},                  undefined()}, // above the enthalpy of 800 °C
 };
 
 INSTANTIATE_TEST_SUITE_P(TransportTP, HostCaseTest, testing::ValuesIn(kTransportTPCases),

@@ -6,6 +6,7 @@
 #include "numeric/numeric.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
+#include "tests/reference/hydraulics.hpp"
 
 namespace boilerfn {
 namespace {
@@ -31,8 +32,9 @@ TEST(Colebrook, ResidualVanishesAtTheFactor) {
 TEST(Colebrook, LooseSecantResultStands) {
     // The stop test on the change of λ returns a value a little below the exact root; the
     // safeguard must not replace it.
-    const double lambda = colebrookLambda(1e5, 0.05, 0.0001);
-    EXPECT_NEAR(lambda, 0.025013, 1e-6);
+    const reference::ColebrookFactor& c = reference::kLooseColebrook;
+    const double lambda = colebrookLambda(c.Re, c.d, c.eps);
+    EXPECT_NEAR(lambda, c.lambda, c.tolerance * c.lambda);
     EXPECT_LT(lambda, exactColebrook(1e5, 0.002) - 5e-5);
     EXPECT_NEAR(colebrookLambda(1e6, 0.05, 5e-05), 0.0199, 1e-4);
     // No laminar branch: Re = 2000 still gives the Colebrook value, not 64/Re = 0.032.
@@ -47,7 +49,8 @@ TEST(Colebrook, RoughnessEntersOnlyThroughItsRatioToTheDiameter) {
 }
 
 TEST(Colebrook, FrictionPerLengthIsTheFactorOverTheDiameter) {
-    EXPECT_NEAR(frictionPerLength(2.0, 0.05, 0.0001, 800.0, 0.0001), 0.4722040461, 5e-10);
+    const reference::FrictionPerLength& r = reference::kFrictionPerLength;
+    EXPECT_NEAR(frictionPerLength(r.w, r.d, r.eps, r.rho, r.visc), r.value, 5e-10);
     EXPECT_EQ(frictionPerLength(2.0, 0.05, 0.0001, 800.0, 0.0001),
               colebrookLambda(800.0 * 2.0 * 0.05 / 0.0001, 0.05, 0.0001) / 0.05);
 }
@@ -106,7 +109,8 @@ TEST(Colebrook, NonPositiveReynoldsNumberIsUndefinedInEveryCaller) {
     EXPECT_TRUE(std::isnan(frictionPerLengthG(-1000.0, 0.05, 0.0001, 10.0)));
     EXPECT_TRUE(std::isnan(frictionPerLengthW(-1.5, 0.05, 0.0001, 10.0)));
     EXPECT_TRUE(std::isnan(frictionGradientVDI(-1000.0, 0.05, 0.0001, 10.0, 0.3)));
-    EXPECT_TRUE(std::isnan(twoPhaseDrop(-10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0)));
+    EXPECT_TRUE(
+        std::isnan(twoPhaseDrop(-10.0, 15.0, 1200.0, 100.0, 0.05, 30.0, 25.0, 2.0, 8000.0)));
 }
 
 TEST(Churchill, LaminarAndTurbulentLimits) {

@@ -5,6 +5,7 @@
 
 #include "combustion/fuel_model.hpp"
 #include "tests/combustion/fuel_vectors.hpp"
+#include "tests/reference/combustion.hpp"
 
 namespace boilerfn {
 namespace {
@@ -18,11 +19,11 @@ const std::vector<double> kCoal = fuelVector({10, 20, 56, 4, 8, 1, 1, 0.9});
 const std::vector<double> kNaturalGas = fuelVector({0, 95, 0, 2, 0, 1, 0, 1.5, 0, 0.5, 0});
 
 TEST(LegacyFuelModel, PercentCoal) {
-    EXPECT_NEAR(theoreticalAir(kCoal.data()), 5.8053375, 1e-14);
+    EXPECT_NEAR(theoreticalAir(kCoal.data()), reference::kPercentCoalTheoreticalAir, 1e-14);
     expectAt(1.2, kCoal, 1e-12,
              {
-                 {"VCO2", fluegasCO2Volume,    1.0519575}, // carbon and sulphur dioxide
-                 {"VGas",    fluegasVolume, 7.4874007455},
+                 {"VCO2", fluegasCO2Volume,  reference::kPercentCoalCO2}, // with the SO2
+                 {"VGas",    fluegasVolume, reference::kCoalAt1_2.total},
     });
     // No separate sulphur dioxide, so the other four volumes make up the total.
     const double* coal = kCoal.data();
@@ -36,19 +37,21 @@ TEST(LegacyFuelModel, PercentCoal) {
 // given, the coal but for sulphur (the legacy air demand counts it as 0.0889·0.375, not
 // 0.03334, and its CO2 includes SO2), some 1e-7 apart.
 TEST(LegacyFuelModel, PercentFuelsMatchTheFractionalReferences) {
+    const reference::CoalFluegas& coal = reference::kCoalAt1_2;
     expectAt(1.2, kCoal, 1e-6,
              {
-                 { "VO2",         fluegasO2Volume,   0.24382428},
-                 { "VN2",         fluegasN2Volume,   5.51146232},
-                 {"VH2O",        fluegasH2OVolume, 0.6801591688},
-                 {"rH2O",      fluegasH2OFraction,   0.09084049},
-                 {"CAsh", fluegasAshConcentration,   0.01818526},
+                 { "VO2",         fluegasO2Volume,               coal.o2},
+                 { "VN2",         fluegasN2Volume,               coal.n2},
+                 {"VH2O",        fluegasH2OVolume,              coal.h2o},
+                 {"rH2O",      fluegasH2OFraction,      coal.h2oFraction},
+                 {"CAsh", fluegasAshConcentration, coal.ashConcentration},
     });
-    EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, kCoal.data()), 11.7255158, 1e-5);
-    EXPECT_NEAR(fluegasEnthalpy(1000.0, 1.2, kCoal.data()), 11725.5158, 1e-2);
-    EXPECT_NEAR(theoreticalAir(kNaturalGas.data()), 9.6152, 1e-14);
+    EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, kCoal.data()), coal.heatCapacity1000, 1e-5);
+    EXPECT_NEAR(fluegasEnthalpy(1000.0, 1.2, kCoal.data()), coal.enthalpy1000, 1e-2);
+    const reference::GasFluegas& gas = reference::kNaturalGasAt1_2;
+    EXPECT_NEAR(theoreticalAir(kNaturalGas.data()), gas.theoreticalAir, 1e-14);
     expectAt(1.2, kNaturalGas, 3e-8, test::kNaturalGasAt1_2);
-    EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, kNaturalGas.data()), 19.2927007, 1e-7);
+    EXPECT_NEAR(fluegasHeatCapacity(1000.0, 1.2, kNaturalGas.data()), gas.heatCapacity1000, 1e-7);
 }
 
 TEST(LegacyFuelModel, OnlySolidFuelAndElevenComponentGasHaveFormulas) {

@@ -48,23 +48,23 @@ TEST(NumericHelpers, StalledSecantIsLostAtOnce) {
         ++calls;
         return 1.0 + x * x;
     };
-    EXPECT_TRUE(std::isnan(secant(noRoot, 1.0, 2.0, 2.0, 5.0, 0.0, Tolerance::absolute, 0.0,
-                                  SecantStall{6, 24})));
+    EXPECT_TRUE(std::isnan(
+        secant(noRoot, 1.0, 2.0, 2.0, 5.0, 0.0, Tolerance::absolute, 0.0, SecantStall{6, 24})));
     EXPECT_LE(calls, 12);
     calls = 0;
     auto cubeRoot = [&](double x) {
         ++calls;
         return std::cbrt(x);
     };
-    EXPECT_TRUE(std::isnan(secant(cubeRoot, 1.0, 1.0, 2.0, std::cbrt(2.0), 0.0,
-                                  Tolerance::absolute, 0.0, SecantStall{6, 24})));
+    EXPECT_TRUE(std::isnan(secant(cubeRoot, 1.0, 1.0, 2.0, std::cbrt(2.0), 0.0, Tolerance::absolute,
+                                  0.0, SecantStall{6, 24})));
     EXPECT_LE(calls, 26);
     // A run that closes in on its root is not stopped, one-sided or not.
     auto f = [](double x) { return x * x * x - 2.0; };
     for (const double xa : {1.0, 1.2, 3.0})
-        EXPECT_EQ(secant(f, xa, f(xa), 2.0, f(2.0), 1e-14, Tolerance::relative, 0.0,
-                         SecantStall{1, 1}),
-                  secant(f, xa, f(xa), 2.0, f(2.0), 1e-14, Tolerance::relative));
+        EXPECT_EQ(
+            secant(f, xa, f(xa), 2.0, f(2.0), 1e-14, Tolerance::relative, 0.0, SecantStall{1, 1}),
+            secant(f, xa, f(xa), 2.0, f(2.0), 1e-14, Tolerance::relative));
 }
 
 TEST(NumericHelpers, BracketedRootKeepsTheRootInsideItsBracket) {

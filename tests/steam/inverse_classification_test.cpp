@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "numeric/numeric.hpp"
-#include "steam/inverse_classification.hpp"
+#include "steam/ph_classification.hpp"
+#include "steam/region_bounds.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
+#include "steam/region_tp.hpp"
 #include "steam/saturation.hpp"
+#include "steam/temperature_solver.hpp"
+#include "steam/tv_classification.hpp"
+#include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
 namespace {
@@ -24,16 +27,16 @@ double propertyTP(double t, double p, int mode) {
     const double theta = reducedTemperature(t);
     const double beta = reducedPressure(p);
     switch (regionTP(theta, beta)) {
-    case kRegion1:
+    case TpRegion::liquid1:
         return liquidEq(theta, beta, mode);
-    case kRegion21:
-    case kRegion22:
-    case kRegion23:
+    case TpRegion::steam21:
+    case TpRegion::steam22:
+    case TpRegion::steam23:
         return steamEq(theta, chiTP(theta, beta), mode);
-    case kRegion31:
-    case kRegion32:
+    case TpRegion::dense31:
+    case TpRegion::dense32:
         return denseEq(theta, chiTP(theta, beta), mode);
-    case kRegion4:
+    case TpRegion::hot4:
         return hotSteamEq(theta, chiTP(theta, beta), mode);
     default:
         return kUndefined;
@@ -42,23 +45,23 @@ double propertyTP(double t, double p, int mode) {
 
 struct ClassificationCase {
     double t, p;
-    std::int32_t code; // regionPH and regionPS agree on every case
+    PhRegion code; // regionPH and regionPS agree on every case
     double tFromEnthalpy, tFromEntropy;
 };
 
 TEST(InverseClassification, CodesAndTemperaturesOfSingleStates) {
     const ClassificationCase cases[] = {
-        {100,     1, kPhLiquid11,  99.99964,  99.98388},
-        {200,    16, kPhLiquid12, 199.99895, 199.99840},
-        {345,    20,  kPhDense31, 344.97899, 344.98224},
-        {360,  21.9,  kPhDense32, 360.01252, 360.01120},
-        {300,     1,  kPhSteam22, 299.99964, 299.98906},
-        {400, 22.05,  kPhSteam22, 400.00338, 400.00498},
-        {400,    25,  kPhSteam23, 399.99637, 399.99436},
-        {600,    10,      kPhHot, 599.99974, 599.99547},
-        { 20,   100, kPhLiquid12,  20.00011,  19.99124},
-        {700,    50,      kPhHot, 699.98738, 700.00005},
-        {373,    22,  kPhDense32,    372.64,    372.64},
+        {100,     1, PhRegion::liquid11,  99.99964,  99.98388},
+        {200,    16, PhRegion::liquid12, 199.99895, 199.99840},
+        {345,    20,  PhRegion::dense31, 344.97899, 344.98224},
+        {360,  21.9,  PhRegion::dense32, 360.01252, 360.01120},
+        {300,     1,  PhRegion::steam22, 299.99964, 299.98906},
+        {400, 22.05,  PhRegion::steam22, 400.00338, 400.00498},
+        {400,    25,  PhRegion::steam23, 399.99637, 399.99436},
+        {600,    10,     PhRegion::hot4, 599.99974, 599.99547},
+        { 20,   100, PhRegion::liquid12,  20.00011,  19.99124},
+        {700,    50,     PhRegion::hot4, 699.98738, 700.00005},
+        {373,    22,  PhRegion::dense32,    372.64,    372.64},
     };
     for (const ClassificationCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.t << " °C, " << c.p << " MPa");
@@ -69,44 +72,41 @@ TEST(InverseClassification, CodesAndTemperaturesOfSingleStates) {
         EXPECT_EQ(regionPH(beta, eta), c.code);
         EXPECT_EQ(regionPS(beta, sigma), c.code);
         EXPECT_NEAR(celsius(thetaPH(beta, eta)), c.tFromEnthalpy, tolerance);
-        EXPECT_EQ(lastSatState.regionPH, c.code);
         EXPECT_NEAR(celsius(thetaPS(beta, sigma)), c.tFromEntropy, tolerance);
-        EXPECT_EQ(lastSatState.regionPS, c.code);
     }
 }
 
 TEST(InverseClassification, WetStatesLieAtTheSaturationTemperature) {
     const struct {
         double p;
-        std::int32_t code;
+        PhRegion code;
     } cases[] = {
-        {   1, kPhWet7},
-        {  15, kPhWet6},
-        {21.8, kPhWet5}
+        {   1, PhRegion::wet7},
+        {  15, PhRegion::wet6},
+        {21.8, PhRegion::wet5}
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p);
         const double beta = reducedPressure(c.p);
-        regionPH(beta, 0.0);
-        regionPH(beta, 1e3); // past the saturated vapour: fills etaVap
-        const double eta = 0.5 * (lastSatState.etaLiq + lastSatState.etaVap);
+        Isobar isobar(beta);
+        const PhClass steam = classifyPH(isobar, 1e3); // past the saturated vapour
+        const double eta = 0.5 * (steam.liquid + steam.vapour);
         EXPECT_EQ(regionPH(beta, eta), c.code);
         EXPECT_EQ(thetaPH(beta, eta), thetaSat(beta));
-        regionPS(beta, 1e3);
-        const double sigma = 0.5 * (lastSatState.sigmaLiq + lastSatState.sigmaVap);
+        const PhClass steamS = classifyPS(isobar, 1e3);
+        const double sigma = 0.5 * (steamS.liquid + steamS.vapour);
         EXPECT_EQ(regionPS(beta, sigma), c.code);
         EXPECT_EQ(thetaPS(beta, sigma), thetaSat(beta));
-        EXPECT_EQ(lastSatState.regionPS, c.code);
     }
 }
 
 TEST(InverseClassification, BoundsOfTheClassification) {
     const double beta = reducedPressure(1.0);
-    regionPH(beta, 1e3);
-    EXPECT_EQ(regionPH(beta, lastSatState.etaHotBound), kPhSteam22); // bounds admit equality
-    EXPECT_EQ(regionPH(beta, std::nextafter(lastSatState.etaHotBound, 1e9)), kPhHot);
-    regionPH(beta, 0.0);
-    EXPECT_EQ(regionPH(beta, lastSatState.etaLiq), kPhLiquid11);
+    Isobar isobar(beta);
+    const double hotBound = classifyPH(isobar, 1e3).hotBound;
+    EXPECT_EQ(regionPH(beta, hotBound), PhRegion::steam22); // bounds admit equality
+    EXPECT_EQ(regionPH(beta, std::nextafter(hotBound, 1e9)), PhRegion::hot4);
+    EXPECT_EQ(regionPH(beta, classifyPH(isobar, 0.0).liquid), PhRegion::liquid11);
     // Outside the formulation, NaN and infinities included: no region and no temperature.
     const double outside[][2] = {
         {            beta,     -1e-12},
@@ -119,10 +119,9 @@ TEST(InverseClassification, BoundsOfTheClassification) {
     };
     for (const auto& s : outside) {
         SCOPED_TRACE(testing::Message() << s[0] << ", " << s[1]);
-        EXPECT_EQ(regionPH(s[0], s[1]), kPhNone);
-        EXPECT_EQ(regionPS(s[0], s[1]), kPhNone);
+        EXPECT_EQ(regionPH(s[0], s[1]), PhRegion::none);
+        EXPECT_EQ(regionPS(s[0], s[1]), PhRegion::none);
         EXPECT_TRUE(std::isnan(thetaPH(s[0], s[1])));
-        EXPECT_EQ(lastSatState.regionPH, kPhNone);
         EXPECT_TRUE(std::isnan(thetaPS(s[0], s[1])));
     }
 }
@@ -130,57 +129,56 @@ TEST(InverseClassification, BoundsOfTheClassification) {
 TEST(InverseClassification, NoSaturatedLiquidWhereItsVolumeIsNotFinite) {
     // At 22.0464 MPa the saturated-liquid volume at thetaSat(beta) comes out -inf; the steam
     // equation there still gives a finite enthalpy, which would classify superheated steam as
-    // liquid-like (code 21) and solve it below 374 °C.
+    // liquid-like (region 21) and solve it below 374 °C.
     const double beta = reducedPressure(22.0464);
     for (const double t : {400.0, 540.0}) {
         const double eta = propertyTP(t, 22.0464, kModeEnthalpy);
-        EXPECT_EQ(regionPH(beta, eta), kPhSteam22) << t;
-        EXPECT_TRUE(std::isnan(lastSatState.etaLiq));
+        Isobar isobar(beta);
+        const PhClass c = classifyPH(isobar, eta);
+        EXPECT_EQ(c.region, PhRegion::steam22) << t;
+        EXPECT_TRUE(std::isnan(c.liquid));
         EXPECT_NEAR(celsius(thetaPH(beta, eta)), t, 0.7);
     }
 }
 
-// Filled with a byte pattern, to see which fields a classification writes.
-SaturationState markedState() {
-    SaturationState s;
-    std::memset(&s, 0x5a, sizeof s);
-    return s;
-}
-
-TEST(InverseClassification, WritesOnlyTheFieldsOnItsPath) {
-    const SaturationState marked = markedState();
-    auto untouched = [&](double SaturationState::*field) {
-        return std::memcmp(&(lastSatState.*field), &(marked.*field), sizeof(double)) == 0;
-    };
+// The class holds the values on the way to its region, and NaN for the others.
+TEST(InverseClassification, ClassHoldsTheValuesOnItsWay) {
     // A liquid at 1 MPa: saturation temperature, liquid volume and enthalpy only.
-    lastSatState = marked;
-    ASSERT_EQ(regionPH(reducedPressure(1.0), 1.0), kPhLiquid11);
-    EXPECT_FALSE(untouched(&SaturationState::satTheta));
-    EXPECT_FALSE(untouched(&SaturationState::chiLiq));
-    EXPECT_FALSE(untouched(&SaturationState::etaLiq));
-    for (auto field : {&SaturationState::chiVap, &SaturationState::etaVap,
-                       &SaturationState::sigmaLiq, &SaturationState::etaHotBound,
-                       &SaturationState::etaLiqBound, &SaturationState::thetaIsochore})
-        EXPECT_TRUE(untouched(field));
-    EXPECT_EQ(lastSatState.regionPH, marked.regionPH); // only thetaPH records the code
+    Isobar low(reducedPressure(1.0));
+    const PhClass liquid = classifyPH(low, 1.0);
+    ASSERT_EQ(liquid.region, PhRegion::liquid11);
+    EXPECT_EQ(liquid.mode, kModeEnthalpy);
+    EXPECT_EQ(liquid.satTheta, thetaSat(reducedPressure(1.0)));
+    EXPECT_EQ(liquid.chiLiquid, liquidEq(liquid.satTheta, reducedPressure(1.0), kModeVolume));
+    EXPECT_EQ(liquid.liquid, liquidEq(liquid.satTheta, reducedPressure(1.0), kModeEnthalpy));
+    for (const double unused : {liquid.chiVapour, liquid.vapour, liquid.hotBound,
+                                liquid.liquidBound, liquid.thetaIsochore, liquid.isochore})
+        EXPECT_TRUE(std::isnan(unused));
     // Supercritical fluid at 30 MPa: the entropy bounds and the isochore, no saturation.
-    lastSatState = marked;
-    ASSERT_EQ(regionPS(reducedPressure(30.0), 50.0), kPhSteam23);
-    EXPECT_FALSE(untouched(&SaturationState::sigmaLiqBound));
-    EXPECT_FALSE(untouched(&SaturationState::thetaIsochore));
-    EXPECT_FALSE(untouched(&SaturationState::sigmaIsochore));
-    EXPECT_FALSE(untouched(&SaturationState::sigmaHotBound));
-    for (auto field :
-         {&SaturationState::satTheta, &SaturationState::chiLiq, &SaturationState::chiVap,
-          &SaturationState::sigmaLiq, &SaturationState::etaLiqBound, &SaturationState::etaIsochore,
-          &SaturationState::etaHotBound})
-        EXPECT_TRUE(untouched(field));
+    const double beta = reducedPressure(30.0);
+    Isobar high(beta);
+    const PhClass fluid = classifyPS(high, 50.0);
+    ASSERT_EQ(fluid.region, PhRegion::steam23);
+    EXPECT_EQ(fluid.mode, kModeEntropy);
+    EXPECT_EQ(fluid.liquidBound, liquidEq(kThetaA, beta, kModeEntropy));
+    EXPECT_EQ(fluid.thetaIsochore, denseTheta(kChiIso, beta));
+    EXPECT_EQ(fluid.isochore, denseEq(fluid.thetaIsochore, kChiIso, kModeEntropy));
+    EXPECT_TRUE(std::isfinite(fluid.hotBound));
+    EXPECT_LT(fluid.isochore, 50.0);
+    EXPECT_GE(fluid.hotBound, 50.0);
+    for (const double unused :
+         {fluid.satTheta, fluid.chiLiquid, fluid.chiVapour, fluid.liquid, fluid.vapour})
+        EXPECT_TRUE(std::isnan(unused));
+    // Nothing of an earlier classification survives into a later one.
+    ASSERT_TRUE(std::isfinite(classifyPH(low, 1e3).chiVapour));
+    EXPECT_TRUE(std::isnan(classifyPH(low, 1.0).chiVapour));
     // (t, v): the liquid volume only, for a liquid.
-    lastSatState = marked;
-    ASSERT_EQ(regionTV(reducedTemperature(100.0), 0.3), kTvLiquid);
-    EXPECT_FALSE(untouched(&SaturationState::chiLiq));
-    EXPECT_TRUE(untouched(&SaturationState::chiVap));
-    EXPECT_TRUE(untouched(&SaturationState::satTheta));
+    Isotherm isotherm(reducedTemperature(100.0));
+    const TvClass tv = classifyTV(isotherm, 0.3);
+    ASSERT_EQ(tv.region, TvRegion::liquid);
+    EXPECT_TRUE(std::isfinite(tv.chiLiquid));
+    EXPECT_GT(tv.chiLiquid, 0.3);
+    EXPECT_TRUE(std::isnan(tv.chiVapour));
 }
 
 TEST(InverseClassification, DenseThetaOnTheReferenceIsochore) {
@@ -192,18 +190,18 @@ TEST(InverseClassification, DenseThetaOnTheReferenceIsochore) {
 TEST(TemperatureVolume, CodesAndPressures) {
     const struct {
         double t, chi;
-        std::int32_t code;
+        TvRegion code;
         double beta; // 0: not listed
     } cases[] = {
-        {100, 0.3290965183, kTvLiquid,  0.04520794696},
-        {100,          100,   kTvWet7, 0.004580674577},
-        {300,   81.3753854,  kTvSteam,   0.0452079566},
-        {360, 0.5750920366,  kTvDense,   0.9041591322},
-        {360,          1.0,   kTvWet6,              0},
-        {373,         0.72,  kTvDense,   0.9959889243},
-        {373,          0.8,   kTvWet5,   0.9864960235},
-        {400,  1.895670472,  kTvSteam,    1.130198915},
-        {600,   12.0924081,    kTvHot,   0.4520795665},
+        {100, 0.3290965183, TvRegion::liquid,  0.04520794696},
+        {100,          100,   TvRegion::wet7, 0.004580674577},
+        {300,   81.3753854,  TvRegion::steam,   0.0452079566},
+        {360, 0.5750920366,  TvRegion::dense,   0.9041591322},
+        {360,          1.0,   TvRegion::wet6,              0},
+        {373,         0.72,  TvRegion::dense,   0.9959889243},
+        {373,          0.8,   TvRegion::wet5,   0.9864960235},
+        {400,  1.895670472,  TvRegion::steam,    1.130198915},
+        {600,   12.0924081,    TvRegion::hot,   0.4520795665},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.t << " °C, chi " << c.chi);
@@ -217,10 +215,10 @@ TEST(TemperatureVolume, CodesAndPressures) {
     EXPECT_EQ(betaTV(reducedTemperature(360.0), 1.0), betaSat(reducedTemperature(360.0)));
     // The lowest temperature as callers compute it is admitted; volumes that are not positive
     // and finite, and temperatures outside 0.01-800 °C, have no region.
-    EXPECT_EQ(regionTV(reducedTemperature(0.01), 0.3), kTvLiquid);
+    EXPECT_EQ(regionTV(reducedTemperature(0.01), 0.3), TvRegion::liquid);
     for (const double chi : {0.0, -1.0, kUndefined, kInf})
-        EXPECT_EQ(regionTV(reducedTemperature(100.0), chi), kTvNone) << chi;
-    EXPECT_EQ(regionTV(reducedTemperature(800.01), 10.0), kTvNone);
+        EXPECT_EQ(regionTV(reducedTemperature(100.0), chi), TvRegion::none) << chi;
+    EXPECT_EQ(regionTV(reducedTemperature(800.01), 10.0), TvRegion::none);
     EXPECT_TRUE(std::isnan(betaTV(reducedTemperature(100.0), -1.0)));
 }
 

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "steam/inverse.hpp"
-#include "steam/inverse_classification.hpp"
-#include "steam/regions.hpp"
+#include "steam/ph_classification.hpp"
+#include "steam/region_bounds.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"
+#include "steam/temperature_solver.hpp"
 
 namespace boilerfn {
 namespace {
@@ -116,10 +117,11 @@ TEST(InverseTemperature, EndOfTheSaturationLine) {
     // takes its saturated values at the end of zone 5.
     EXPECT_NEAR(temperaturePH(22.112, 2000e3), 373.8229718, 1e-6);
     const double beta = reducedPressure(22.112);
-    regionPH(beta, 1e3);
-    const double wet = 0.5 * (lastSatState.etaLiq + lastSatState.etaVap);
-    ASSERT_GT(lastSatState.etaVap, lastSatState.etaLiq);
-    EXPECT_EQ(regionPH(beta, wet), kPhWet5);
+    Isobar isobar(beta);
+    const PhClass steam = classifyPH(isobar, 1e3);
+    const double wet = 0.5 * (steam.liquid + steam.vapour);
+    ASSERT_GT(steam.vapour, steam.liquid);
+    EXPECT_EQ(regionPH(beta, wet), PhRegion::wet5);
     EXPECT_EQ(thetaPH(beta, wet), kThetaS5);
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
 #include "steam/saturated_states.hpp"
+#include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
 
 namespace boilerfn {
@@ -49,7 +49,7 @@ TEST(SaturatedStates, NoValueWithoutASaturationStateOrAVapourRoot) {
     // vapour side; the liquid is still defined.
     for (const double t : {374.106, 374.108, 374.11, 374.113, 374.1164}) {
         SCOPED_TRACE(t);
-        EXPECT_TRUE(std::isnan(saturatedVapourChi(reducedTemperature(t))));
+        EXPECT_TRUE(std::isnan(satVapourChi(reducedTemperature(t))));
         EXPECT_TRUE(std::isnan(satVapourVolume(t)));
         EXPECT_TRUE(std::isnan(satVapourEnthalpy(t)));
         EXPECT_TRUE(std::isfinite(satLiquidVolume(t)));
@@ -59,15 +59,15 @@ TEST(SaturatedStates, NoValueWithoutASaturationStateOrAVapourRoot) {
 TEST(SaturatedStates, VapourVolumesNearTheCriticalPointAreVapourRoots) {
     for (double t = 371.4; t <= 374.1165; t += 0.0013) {
         const double theta = reducedTemperature(t);
-        const double chi = saturatedVapourChi(theta);
+        const double chi = satVapourChi(theta);
         if (std::isnan(chi))
             continue;
         SCOPED_TRACE(t);
         const double betaS = betaSat(theta);
         EXPECT_NEAR(steamEq(theta, chi, kModePressure) / betaS, 1.0, 1e-6);
-        EXPECT_GT(chi, chiSatLiquid(theta, betaS) * 1.0001);
+        EXPECT_GT(chi, satLiquidChi(theta, betaS) * 1.0001);
     }
-    EXPECT_TRUE(std::isfinite(saturatedVapourChi(reducedTemperature(374.105))));
+    EXPECT_TRUE(std::isfinite(satVapourChi(reducedTemperature(374.105))));
 }
 
 TEST(SaturatedStates, LiquidHeatCapacityAtTheTriplePointCorner) {

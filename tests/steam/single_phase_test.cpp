@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "steam/region_bounds.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/regions.hpp"
+#include "steam/region_tp.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"
 #include "tests/reference/steam.hpp"
@@ -48,7 +49,7 @@ double isochorePressure(double t) {
            kPascalPerMegapascal;
 }
 
-std::int32_t code(double t, double p) {
+TpRegion region(double t, double p) {
     return regionTP(reducedTemperature(t), reducedPressure(p));
 }
 
@@ -62,21 +63,22 @@ TEST(CpTP, BackwardDifferenceWhereTheForwardPointChangesCode) {
     struct Case {
         double t;
         double p;
-        std::int32_t from;
-        std::int32_t to;
+        TpRegion from;
+        TpRegion to;
     };
     const Case cases[] = {
-        {  800.0,                       1.0,  kRegion4, kRegionNone}, // above the formulation
-        {  100.0,      satPressure(100.005),  kRegion1,   kRegion22}, // liquid just below saturation
-        {  373.0,      satPressure(373.005), kRegion21,   kRegion22},
-        {  371.3,      satPressure(371.305), kRegion31,   kRegion22},
-        {371.345,       satPressure(371.35), kRegion32,   kRegion22},
-        {  340.0,                      20.0,  kRegion1,   kRegion31},
-        {  400.0, isochorePressure(400.005), kRegion32,   kRegion23},
+        {  800.0,                       1.0,    TpRegion::hot4,TpRegion::none                                                               }, // above the formulation
+        {  100.0,      satPressure(100.005), TpRegion::liquid1,
+         TpRegion::steam22                                                       }, // liquid just below saturation
+        {  373.0,      satPressure(373.005), TpRegion::steam21, TpRegion::steam22},
+        {  371.3,      satPressure(371.305), TpRegion::dense31, TpRegion::steam22},
+        {371.345,       satPressure(371.35), TpRegion::dense32, TpRegion::steam22},
+        {  340.0,                      20.0, TpRegion::liquid1, TpRegion::dense31},
+        {  400.0, isochorePressure(400.005), TpRegion::dense32, TpRegion::steam23},
     };
     for (const Case c : cases) {
-        ASSERT_EQ(code(c.t, c.p), c.from) << c.t << ", " << c.p;
-        ASSERT_EQ(code(c.t + 0.01, c.p), c.to) << c.t << ", " << c.p;
+        ASSERT_EQ(region(c.t, c.p), c.from) << c.t << ", " << c.p;
+        ASSERT_EQ(region(c.t + 0.01, c.p), c.to) << c.t << ", " << c.p;
         EXPECT_EQ(cpTP(c.t, c.p), backward(c.t, c.p)) << c.t << ", " << c.p;
     }
 }
@@ -86,9 +88,9 @@ TEST(CpTP, BackwardDifferenceWhereTheForwardPointChangesCode) {
 TEST(CpTP, LiquidAtTheTriplePointCorner) {
     for (const double t : {0.01, 0.015}) {
         const double p = satPressure(t + 0.005);
-        ASSERT_EQ(code(t, p), kRegion1);
-        ASSERT_EQ(code(t + 0.01, p), kRegion22);
-        ASSERT_EQ(code(t - 0.01, p), kRegionNone);
+        ASSERT_EQ(region(t, p), TpRegion::liquid1);
+        ASSERT_EQ(region(t + 0.01, p), TpRegion::steam22);
+        ASSERT_EQ(region(t - 0.01, p), TpRegion::none);
         const double below =
             liquidEq(reducedTemperature(t - 0.01), reducedPressure(p), kModeEnthalpy) *
             kEnthalpyScale;
@@ -100,7 +102,7 @@ TEST(CpTP, LiquidAtTheTriplePointCorner) {
 // Isobars swept across the bands where the iteration's start points leave the root
 // unbracketed (or do not exist): every state has a value, the volume falls with pressure
 // and the enthalpy has no jump beyond `jumpRatio` times the median step (0: not checked,
-// near the critical point where the isotherms are flat).
+// near the critical point where the isotherm are flat).
 struct Band {
     const char* what;
     double t;

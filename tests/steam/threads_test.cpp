@@ -1,7 +1,7 @@
 // Calls of the native routines from several threads at once give exactly the serial
-// results. The inverse functions leave their saturation values in lastSatState between the
-// classification and the reads of one call; each thread has its own record, so threads that
-// classify different states at the same moment do not see each other's values.
+// results: the routines share no state, the classifications of the inverse functions pass
+// their saturation values on as values, so threads that classify different states at the
+// same moment cannot see each other's.
 #include <gtest/gtest.h>
 
 #include <bit>

@@ -1,0 +1,73 @@
+// Classification of a state of water and steam given as (pressure, enthalpy) or (pressure,
+// entropy) in reduced variables: the region whose equation serves it, and the saturation
+// values and region bounds the classification computed on its way, which the temperature
+// solver and the property routines then take.
+#pragma once
+
+#include <cstdint>
+
+#include "numeric/numeric.hpp"
+#include "steam/isobar.hpp"
+
+namespace boilerfn {
+
+// Regions of a (p, h) or (p, s) state (the same set for both).
+enum class PhRegion : std::int32_t {
+    none = 0,      // outside the formulation
+    liquid11 = 11, // liquid up to saturation, up to 14.6 MPa: liquidEq
+    liquid12 = 12, // liquid up to 340 °C, above 14.6 MPa: liquidEq
+    steam21 = 21,  // from the isochore up to saturated liquid, 21.39-22.1146 MPa: steamEq
+    steam22 = 22,  // steam up to 550 °C, up to 22.1146 MPa: steamEq
+    steam23 = 23,  // from the isochore up to 550 °C, above 22.1146 MPa: steamEq
+    dense31 = 31,  // from 340 °C up to saturated liquid, 14.6-21.39 MPa: denseEq
+    dense32 = 32,  // from 340 °C up to the isochore, above 21.39 MPa: denseEq
+    hot4 = 4,      // above 550 °C: hotSteamEq
+    wet5 = 5,      // wet steam, saturation temperature above 371.35 °C
+    wet6 = 6,      // wet steam, saturation temperature 340-371.35 °C
+    wet7 = 7,      // wet steam, saturation temperature up to 340 °C
+};
+
+constexpr bool isWet(PhRegion region) {
+    return region == PhRegion::wet5 || region == PhRegion::wet6 || region == PhRegion::wet7;
+}
+
+constexpr bool isLiquid(PhRegion region) {
+    return region == PhRegion::liquid11 || region == PhRegion::liquid12;
+}
+
+// A classification of (beta, q), q the reduced enthalpy eta (mode kModeEnthalpy) or entropy
+// sigma (kModeEntropy): its region and the values it computed on the way to it. A value the
+// way did not pass is NaN.
+struct PhClass {
+    PhRegion region = PhRegion::none;
+    int mode = 0;                      // the property q
+    double satTheta = kUndefined;      // min(thetaSat(beta), theta_s5)
+    double chiLiquid = kUndefined;     // saturated liquid at satTheta
+    double chiVapour = kUndefined;     // saturated vapour at satTheta
+    double liquid = kUndefined;        // q of the saturated liquid
+    double vapour = kUndefined;        // q of the saturated vapour
+    double liquidBound = kUndefined;   // q of the liquid at 340 °C (liquidEq)
+    double thetaIsochore = kUndefined; // denseTheta(chi_iso, beta)
+    double isochore = kUndefined;      // q of denseEq at (thetaIsochore, chi_iso)
+    double hotBound = kUndefined;      // q of steamEq at 550 °C
+};
+
+// The classification of (isobar.beta(), eta) and of (isobar.beta(), sigma); the saturated
+// liquid it finds at the saturation temperature of beta goes to `isobar` too, for the volumes
+// of the solver's trial states.
+PhClass classifyPH(Isobar& isobar, double eta);
+PhClass classifyPS(Isobar& isobar, double sigma);
+
+// The region alone.
+PhRegion regionPH(double beta, double eta);
+PhRegion regionPS(double beta, double sigma);
+
+// Reduced property (mode 2 sigma, 3 eta) of the equation of the single-phase region `region`
+// at (theta, isobar.beta()): liquidEq for 11 and 12, the chi-based equations at
+// chiTP(theta, beta) for 21-23, 31, 32 and 4; kUndefined for any other region.
+double regionProperty(double theta, Isobar& isobar, PhRegion region, int mode);
+
+// Reduced temperature at which denseEq meets the reduced pressure beta on the isochore chi.
+double denseTheta(double chi, double beta);
+
+} // namespace boilerfn

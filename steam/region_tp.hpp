@@ -1,0 +1,40 @@
+// Classification of a state of water and steam given as (temperature, pressure) in reduced
+// variables: the region whose equation serves it, and the saturation zone of a temperature,
+// which says which equation gives its saturated liquid.
+#pragma once
+
+#include <cstdint>
+
+#include "steam/isotherm.hpp"
+
+namespace boilerfn {
+
+// Saturation zones of a temperature.
+enum class SatZone : std::int32_t {
+    none = 0,  // no saturation state
+    zone5 = 5, // 371.35 °C < t <= 374.1165481 °C: saturated liquid by steamEq
+    zone6 = 6, // 340 °C < t <= 371.35 °C: saturated liquid by denseEq
+    zone7 = 7, // 0.01 °C <= t <= 340 °C: saturated liquid by liquidEq
+};
+
+// Regions of a (t, p) state.
+enum class TpRegion : std::int32_t {
+    none = 0,     // outside the formulation
+    liquid1 = 1,  // compressed liquid up to 340 °C: liquidEq
+    steam21 = 21, // liquid-like states 371.35-374.1165 °C below the isochore: steamEq
+    steam22 = 22, // steam: steamEq
+    steam23 = 23, // 371.35-550 °C below the isochore, beta > kBeta23: steamEq
+    dense31 = 31, // 340-371.35 °C above saturation, beta <= kBeta31: denseEq
+    dense32 = 32, // denser states 340-550 °C: denseEq
+    hot4 = 4,     // above 550 °C: hotSteamEq
+};
+
+// Saturation zone of the reduced temperature theta.
+SatZone satZone(double theta);
+
+// Region of the state (theta, beta); TpRegion::none outside the formulation or for NaN. The
+// isotherm form takes the isochore pressure from the isotherms of theta.
+TpRegion regionTP(double theta, double beta);
+TpRegion regionTP(Isotherm& isotherm, double beta);
+
+} // namespace boilerfn

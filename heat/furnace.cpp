@@ -14,7 +14,6 @@
 namespace boilerfn {
 namespace {
 
-constexpr double kJoulePerKilojoule = 1000.0;
 constexpr double kAdiabaticStart = 1200.0;    // °C
 constexpr double kTemperatureTolerance = 0.1; // K
 

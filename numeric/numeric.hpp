@@ -131,12 +131,15 @@ struct Bracket {
     double fHi;
 };
 
-// Whether two brackets are the same to the bit, values included (NaN ones too).
+// Whether two doubles are the same to the bit (NaN ones too).
+inline bool sameBits(double u, double v) {
+    return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v);
+}
+
+// Whether two brackets are the same to the bit, values included.
 inline bool sameBits(const Bracket& x, const Bracket& y) {
-    auto same = [](double u, double v) {
-        return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v);
-    };
-    return same(x.lo, y.lo) && same(x.fLo, y.fLo) && same(x.hi, y.hi) && same(x.fHi, y.fHi);
+    return sameBits(x.lo, y.lo) && sameBits(x.fLo, y.fLo) && sameBits(x.hi, y.hi) &&
+           sameBits(x.fHi, y.fHi);
 }
 
 // The end of a bracket whose value the sign of f at the midpoint is compared with: where the
@@ -294,9 +297,6 @@ struct FixedPointEnd {
 // cycle is found within a few times its length and the steps before it.
 template <class Next>
 FixedPointEnd fixedPointEnd(Next&& next, double x0, double tol, int maxSteps) {
-    auto same = [](double a, double b) {
-        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-    };
     double x = x0;
     double previous = x0;
     double checkpoint = x0; // the value of step checkpointStep (x0 counts as step -1)
@@ -307,7 +307,7 @@ FixedPointEnd fixedPointEnd(Next&& next, double x0, double tol, int maxSteps) {
         x = next(previous);
         if (!(absValue(x - previous) > tol))
             return {x, previous, true};
-        if (same(x, checkpoint)) {
+        if (sameBits(x, checkpoint)) {
             const int period = step - checkpointStep;
             for (int remaining = (maxSteps - 1 - step) % period; remaining > 0; --remaining) {
                 previous = x;

@@ -22,16 +22,6 @@ constexpr double kBeta340 = 0.6603924635;      // saturation pressure at 340 °C
 constexpr double kDenseThetaTolerance = 0.001; // absolute in theta
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// A chi-based equation at a saturated volume. Near the critical point the saturated-liquid
-// secant can end on a step with equal residuals at isolated pressures (22.0464 MPa, for
-// one) and return a non-finite volume, at which the equation still gives a finite number;
-// the classification then has no saturated liquid.
-template <class Isotherm>
-double atVolume(double (*equation)(const Isotherm&, double, int), const Isotherm& isotherm,
-                double chi, int mode) {
-    return std::isfinite(chi) ? equation(isotherm, chi, mode) : kUndefined;
-}
-
 // The bounds of the classification at beta, each the property of `mode` of one state.
 
 // The liquid at 340 °C.
@@ -119,41 +109,48 @@ PhClass classifyBelow340(Isobar& isobar, double q, PhClass c) {
     return wetOrSteam(isobar, saturated, q, c, PhRegion::wet7);
 }
 
-// Up to the bound of region 31: liquid up to 340 °C, then dense fluid up to the saturated
-// liquid of denseEq.
-PhClass classifyBelowBeta31(Isobar& isobar, double q, PhClass c) {
+// From the lower bound of the liquid-like region `liquidLike` (dense31 by denseEq, steam21
+// by steamEq) on: that region up to its equation's saturated liquid at the saturation
+// temperature of beta, then wet steam (`wet`), steam or hot steam. Between 22.1096 and
+// 22.1146 MPa thetaSat(beta) lies beyond the last saturation zone; the saturated values are
+// then taken at its end, theta_s5. Near the critical point the saturated-liquid secant can
+// end on a step with equal residuals at isolated pressures (22.0464 MPa, for one) and return
+// a non-finite volume, at which the equation still gives a finite number; the classification
+// then has no saturated liquid.
+PhClass upToSaturatedLiquid(Isobar& isobar, double q, PhClass c, PhRegion liquidLike,
+                            PhRegion wet) {
     const double beta = isobar.beta();
-    c.liquidBound = liquidBound(beta, c.mode);
-    if (q <= c.liquidBound)
-        return inRegion(c, PhRegion::liquid12);
-    c.satTheta = thetaSat(beta);
-    Isotherm saturated(c.satTheta);
-    c.chiLiquid = satLiquidChi(saturated, beta);
-    if (c.satTheta <= kThetaS5)
-        isobar.knowSaturatedLiquid(c.chiLiquid);
-    c.liquid = atVolume(denseProperty, saturated.dense(), c.chiLiquid, c.mode);
-    if (q <= c.liquid)
-        return inRegion(c, PhRegion::dense31);
-    return wetOrSteam(isobar, saturated, q, c, PhRegion::wet6);
-}
-
-// Up to the lower bound of region 23: liquid, dense fluid up to the isochore, then steamEq's
-// liquid-like states up to its saturated liquid. Between 22.1096 and 22.1146 MPa
-// thetaSat(beta) lies beyond the last saturation zone; the saturated values are then taken at
-// its end, theta_s5.
-PhClass classifyBelowBeta23(Isobar& isobar, double q, PhClass c) {
-    const double beta = isobar.beta();
-    c = upToIsochore(beta, q, c);
-    if (c.region != PhRegion::none)
-        return c;
     c.satTheta = minValue(thetaSat(beta), kThetaS5);
     Isotherm saturated(c.satTheta);
     c.chiLiquid = satLiquidChi(saturated, beta);
     isobar.knowSaturatedLiquid(c.chiLiquid);
-    c.liquid = atVolume(steamProperty, saturated.steam(), c.chiLiquid, c.mode);
+    if (!std::isfinite(c.chiLiquid))
+        c.liquid = kUndefined;
+    else if (liquidLike == PhRegion::dense31)
+        c.liquid = denseProperty(saturated.dense(), c.chiLiquid, c.mode);
+    else
+        c.liquid = steamProperty(saturated.steam(), c.chiLiquid, c.mode);
     if (q <= c.liquid)
-        return inRegion(c, PhRegion::steam21);
-    return wetOrSteam(isobar, saturated, q, c, PhRegion::wet5);
+        return inRegion(c, liquidLike);
+    return wetOrSteam(isobar, saturated, q, c, wet);
+}
+
+// Up to the bound of region 31: liquid up to 340 °C, then dense fluid up to the saturated
+// liquid of denseEq (below 21.39 MPa thetaSat(beta) lies below theta_s5).
+PhClass classifyBelowBeta31(Isobar& isobar, double q, PhClass c) {
+    c.liquidBound = liquidBound(isobar.beta(), c.mode);
+    if (q <= c.liquidBound)
+        return inRegion(c, PhRegion::liquid12);
+    return upToSaturatedLiquid(isobar, q, c, PhRegion::dense31, PhRegion::wet6);
+}
+
+// Up to the lower bound of region 23: liquid, dense fluid up to the isochore, then steamEq's
+// liquid-like states up to its saturated liquid.
+PhClass classifyBelowBeta23(Isobar& isobar, double q, PhClass c) {
+    c = upToIsochore(isobar.beta(), q, c);
+    if (c.region != PhRegion::none)
+        return c;
+    return upToSaturatedLiquid(isobar, q, c, PhRegion::steam21, PhRegion::wet5);
 }
 
 // Above: liquid, dense fluid up to the isochore, then steam up to 550 °C.

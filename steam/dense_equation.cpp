@@ -50,10 +50,6 @@ constexpr int kDensePower[6] = {9, 12, 12, 0, 8, 1};
 constexpr auto kDenseSlope = slopeCoefficients(kDense.Q, kDensePower);
 constexpr auto kDenseGroups = std::make_index_sequence<6>{};
 
-} // namespace
-
-namespace {
-
 // d1 y2^15 + d2 y2^21 + d3 y2^29 of the last denseEq term, and its derivative in y2.
 struct DenseTail {
     double value;

@@ -102,7 +102,6 @@ double hotProperty(const HotIsotherm& iso, double chi, int mode) {
     const double u = iso.u;
     double chiInverse[9]; // chi^-j
     inversePowersOf(chi, chiInverse, 8);
-    const double beta = hotPressureFromPowers(iso, chi, chiInverse);
     double thetaInverse[7]; // theta^-m
     inversePowersOf(theta, thetaInverse, 6);
     double gSum = 0.0; // sum of Gj chi^-j / j
@@ -134,6 +133,7 @@ double hotProperty(const HotIsotherm& iso, double chi, int mode) {
         virialPsi += chiInverse[k - 1] / (k - 1) * iso.b[k - 2];
     const double psi = idealPsi(theta, lnTheta) - iso.gasTheta * lnChi + kGasFactor * virialPsi +
                        iso.ex * (iso.gasTheta * gSum - c.hFactor * u * hSum);
+    const double beta = hotPressureFromPowers(iso, chi, chiInverse);
     return psi + theta * sigma + chi * beta;
 }
 

@@ -157,11 +157,9 @@ double viscosityPH(double p, double h) {
     const double t = isobarTemperaturePH(isobar, h);
     Isotherm saturated(saturationIsothermTheta(p));
     const double x = saturatedDrynessPH(p, h, saturated);
-    if (!(x >= 0.0 && x <= 1.0)) { // single phase, also the -999 marker above 22.12 MPa
-        Isotherm own(reducedTemperature(t));
-        return viscosityTV(t, chiTP(own, isobar) * kCriticalVolume); // viscosityTP(t, p)
-    }
     Isotherm own(reducedTemperature(t));
+    if (!(x >= 0.0 && x <= 1.0)) // single phase, also the -999 marker above 22.12 MPa
+        return viscosityTV(t, chiTP(own, isobar) * kCriticalVolume); // viscosityTP(t, p)
     Isotherm& at = own.theta() == saturated.theta() ? saturated : own;
     const double liquid = viscosityTV(t, satLiquidChi(at) * kCriticalVolume); // Visc1Sat
     const double vapour = viscosityTV(t, satVapourChi(at) * kCriticalVolume); // Visc2Sat

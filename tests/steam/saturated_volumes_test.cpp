@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "numeric/numeric.hpp"
-#include "steam/region_bounds.hpp"
 #include "steam/region_equations.hpp"
 #include "steam/region_tp.hpp"
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
-#include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
 namespace {

@@ -11,23 +11,23 @@ namespace boilerfn {
 // Above 22.1096 MPa the saturation temperature of beta lies beyond zone 5; the saturated
 // liquid is then taken at the highest saturation temperature handled. Below that (region 31
 // lies below 21.39 MPa) the minimum is thetaSat(beta) itself.
-double Isobar::saturatedLiquid() {
-    if (!hasSaturatedLiquid_)
-        knowSaturatedLiquid(satLiquidChi(minValue(thetaSat(beta_), kThetaS5), beta_));
-    return saturatedLiquid_;
+double Isobar::satLiquidChi() {
+    if (!hasSatLiquid_)
+        keepSatLiquid(boilerfn::satLiquidChi(minValue(thetaSat(beta_), kThetaS5), beta_));
+    return satLiquidChi_;
 }
 
-double Isobar::liquidBound() {
+double Isobar::liquidBoundChi() {
     if (!hasLiquidBound_) {
-        liquidBound_ = liquidEq(kThetaA, beta_, kModeVolume);
+        liquidBoundChi_ = liquidEq(kThetaA, beta_, kModeVolume);
         hasLiquidBound_ = true;
     }
-    return liquidBound_;
+    return liquidBoundChi_;
 }
 
-void Isobar::knowSaturatedLiquid(double chi) {
-    saturatedLiquid_ = chi;
-    hasSaturatedLiquid_ = true;
+void Isobar::keepSatLiquid(double chi) {
+    satLiquidChi_ = chi;
+    hasSatLiquid_ = true;
 }
 
 bool Isobar::recall(double theta, TpRegion& region, double& chi, bool& hasChi) const {

@@ -14,11 +14,11 @@ class Isobar {
     double beta() const { return beta_; }
     // satLiquidChi(min(thetaSat(beta), theta_s5), beta), the saturated liquid at the
     // saturation temperature of the pressure: a start of regions 21 and 31.
-    double saturatedLiquid();
+    double satLiquidChi();
     // liquidEq(theta_a, beta, 1), the liquid at 340 °C: a start of regions 31 and 32.
-    double liquidBound();
-    // Takes saturatedLiquid() from a caller that has computed it.
-    void knowSaturatedLiquid(double chi);
+    double liquidBoundChi();
+    // Takes satLiquidChi() from a caller that has computed it.
+    void keepSatLiquid(double chi);
 
     // The region (and, where hasChi, the volume) of the state at theta on this isobar, kept
     // from an earlier chiTP on it or from remember(); false if none is kept. The states of
@@ -36,10 +36,10 @@ class Isobar {
     };
 
     double beta_;
-    bool hasSaturatedLiquid_ = false;
+    bool hasSatLiquid_ = false;
     bool hasLiquidBound_ = false;
-    double saturatedLiquid_ = 0.0;
-    double liquidBound_ = 0.0;
+    double satLiquidChi_ = 0.0;
+    double liquidBoundChi_ = 0.0;
     int keptCount_ = 0;
     int nextKept_ = 0;
     KeptState kept_[kKept];

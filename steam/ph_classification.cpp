@@ -123,7 +123,7 @@ PhClass upToSaturatedLiquid(Isobar& isobar, double q, PhClass c, PhRegion liquid
     c.satTheta = minValue(thetaSat(beta), kThetaS5);
     Isotherm saturated(c.satTheta);
     c.chiLiquid = satLiquidChi(saturated, beta);
-    isobar.knowSaturatedLiquid(c.chiLiquid);
+    isobar.keepSatLiquid(c.chiLiquid);
     if (!std::isfinite(c.chiLiquid))
         c.liquid = kUndefined;
     else if (liquidLike == PhRegion::dense31)

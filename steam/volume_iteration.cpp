@@ -52,7 +52,7 @@ VolumeStart volumeStart(double theta, Isobar& isobar, TpRegion region, const Res
     switch (region) {
     case TpRegion::steam21:
         s.a = kChiIso;
-        s.b = isobar.saturatedLiquid();
+        s.b = isobar.satLiquidChi();
         s.width = 0.0001;
         break;
     case TpRegion::steam22:
@@ -65,12 +65,12 @@ VolumeStart volumeStart(double theta, Isobar& isobar, TpRegion region, const Res
         s.b = 1.0 / (beta * beta) + kChiIso;
         break;
     case TpRegion::dense31:
-        s.a = isobar.liquidBound();
-        s.b = isobar.saturatedLiquid();
+        s.a = isobar.liquidBoundChi();
+        s.b = isobar.satLiquidChi();
         s.width = 0.0001;
         break;
     case TpRegion::dense32:
-        s.a = isobar.liquidBound();
+        s.a = isobar.liquidBoundChi();
         s.b = kChiIso;
         s.width = 0.001;
         s.fa = f(s.a);
@@ -117,7 +117,7 @@ VolumeBranch volumeBranch(double theta, Isobar& isobar, TpRegion region) {
         return {true, kChiIso, kSatLiquidHighest};
     case TpRegion::dense31:
     case TpRegion::dense32:
-        return {true, isobar.liquidBound(), kChiIso + kIsochoreBracket};
+        return {true, isobar.liquidBoundChi(), kChiIso + kIsochoreBracket};
     case TpRegion::hot4:
         return {false, kGasFactor * theta / beta,
                 kHotBranchLowest}; // steam lies below K theta / beta

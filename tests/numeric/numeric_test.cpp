@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "numeric/numeric.hpp"
 
@@ -124,6 +125,84 @@ TEST(NumericHelpers, ExpandBracketMovesThePairTowardsTheRoot) {
     auto positive = [](double) { return 1.0; };
     Bracket none{1.0, 1.0, 2.0, 1.0};
     EXPECT_FALSE(expandBracket(positive, none, 2.0));
+}
+
+TEST(NumericHelpers, FixedPointCycleGivesThePlainStepsEnd) {
+    // swing(x) swings between 1200 and 2800 for ever: the run ends, as the plain steps would,
+    // on the value of its last step with the one before it, after a few calls of next.
+    int calls = 0;
+    auto swing = [&](double x) {
+        ++calls;
+        return 3000.0 - (x - 1000.0);
+    };
+    for (const int maxSteps : {10, 11, 1000, 1001}) {
+        calls = 0;
+        const FixedPointEnd end = fixedPointEnd(swing, 1200.0, 0.1, maxSteps);
+        EXPECT_FALSE(end.settled);
+        EXPECT_EQ(end.x, maxSteps % 2 == 0 ? 1200.0 : 2800.0) << maxSteps;
+        EXPECT_EQ(end.previous, maxSteps % 2 == 0 ? 2800.0 : 1200.0) << maxSteps;
+        EXPECT_LE(calls, 8) << maxSteps;
+    }
+}
+
+TEST(NumericHelpers, BisectionMovesTheEndOfItsSide) {
+    // A sign change at 0.3: either side narrows the bracket about it to the width.
+    auto f = [](double x) { return x - 0.3; };
+    for (const BisectionSide side : {BisectionSide::lo, BisectionSide::hi}) {
+        Bracket b{0.0, f(0.0), 1.0, f(1.0)};
+        bisectToWidth(f, b, 0.01, Tolerance::absolute, side);
+        EXPECT_LE(b.hi - b.lo, 0.01);
+        EXPECT_LE(b.lo, 0.3);
+        EXPECT_GE(b.hi, 0.3);
+        EXPECT_EQ(b.fLo, f(b.lo));
+        EXPECT_EQ(b.fHi, f(b.hi));
+    }
+    // Without a sign change the end named by the side moves to the other one.
+    auto positive = [](double x) { return 1.0 + x; };
+    Bracket lo{1.0, 2.0, 2.0, 3.0};
+    bisectToWidth(positive, lo, 0.01, Tolerance::relative, BisectionSide::lo);
+    EXPECT_EQ(lo.hi, 2.0);
+    EXPECT_GT(lo.lo, 1.98);
+    Bracket hi{1.0, 2.0, 2.0, 3.0};
+    bisectToWidth(positive, hi, 0.01, Tolerance::relative, BisectionSide::hi);
+    EXPECT_EQ(hi.lo, 1.0);
+    EXPECT_LT(hi.hi, 1.01);
+    // An infinite end is its own midpoint: the bisection stops at once, not at its cap.
+    int calls = 0;
+    auto counted = [&](double x) {
+        ++calls;
+        return x;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    Bracket open{1.0, 1.0, inf, inf};
+    bisectToWidth(counted, open, 0.01, Tolerance::absolute, BisectionSide::lo);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(NumericHelpers, MarchEndsOnTheFirstPointThatFails) {
+    // Doubling from 1 while 100 - x > 0: the first point past 100 is 128, seven steps on.
+    int calls = 0;
+    auto f = [&](double x) {
+        ++calls;
+        return 100.0 - x;
+    };
+    auto twice = [](double x) { return 2.0 * x; };
+    auto positive = [](double r) { return r > 0.0; };
+    auto nowhere = [](double) { return false; };
+    for (const int stride : {1, 2, 8}) {
+        const MarchEnd end = marchUntil(f, 1.0, f(1.0), twice, positive, nowhere, 1000, stride);
+        ASSERT_TRUE(end.found) << stride;
+        EXPECT_EQ(end.before, 64.0);
+        EXPECT_EQ(end.fBefore, 36.0);
+        EXPECT_EQ(end.at, 128.0);
+        EXPECT_EQ(end.fAt, -28.0);
+        EXPECT_EQ(end.steps, 7);
+    }
+    // A limit before the change, or too few steps, end the march without a result.
+    auto beyond50 = [](double x) { return x > 50.0; };
+    EXPECT_FALSE(marchUntil(f, 1.0, f(1.0), twice, positive, beyond50, 1000, 8).found);
+    EXPECT_FALSE(marchUntil(f, 1.0, f(1.0), twice, positive, nowhere, 6, 8).found);
+    EXPECT_TRUE(marchUntil(f, 1.0, f(1.0), twice, positive, nowhere, 7, 8).found);
 }
 
 } // namespace

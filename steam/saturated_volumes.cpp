@@ -107,6 +107,19 @@ double satLiquidChiZone5(Isotherm& isotherm, double betaS) {
     return secant(f, b.hi, b.fHi, b.lo, b.fLo, kZone5SecantTolerance, Tolerance::relative);
 }
 
+// The secant on steamEq(theta, chi, 1) = betaS from vapourGuessChi, 5 % below it and at it:
+// its end with the residual there (all NaN in zone 0).
+SecantEnd vapourSecant(Isotherm& isotherm, double betaS) {
+    const double theta = isotherm.theta();
+    if (satZone(theta) == SatZone::none)
+        return {kUndefined, kUndefined, kUndefined, kUndefined};
+    const SteamIsotherm& steam = isotherm.steam();
+    auto f = [&steam, betaS](double chi) { return steamPressure(steam, chi) - betaS; };
+    const double g = vapourGuessChi(betaS, theta);
+    const double xa = maxValue(g - g * 0.05, kVapourLowest);
+    return secantEnd(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
+}
+
 // Relative tolerance of the test that the saturated-vapour secant ended on a vapour root.
 constexpr double kVapourRootTolerance = 0.0001;
 
@@ -197,17 +210,6 @@ double vapourSecantChi(double theta, double betaS) {
 
 double vapourSecantChi(Isotherm& isotherm, double betaS) {
     return vapourSecant(isotherm, betaS).x;
-}
-
-SecantEnd vapourSecant(Isotherm& isotherm, double betaS) {
-    const double theta = isotherm.theta();
-    if (satZone(theta) == SatZone::none)
-        return {kUndefined, kUndefined, kUndefined, kUndefined};
-    const SteamIsotherm& steam = isotherm.steam();
-    auto f = [&steam, betaS](double chi) { return steamPressure(steam, chi) - betaS; };
-    const double g = vapourGuessChi(betaS, theta);
-    const double xa = maxValue(g - g * 0.05, kVapourLowest);
-    return secantEnd(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
 }
 
 } // namespace boilerfn

@@ -4,7 +4,6 @@
 // steamEq, each NaN where theta has no saturation zone.
 #pragma once
 
-#include "numeric/numeric.hpp"
 #include "steam/isotherm.hpp"
 
 namespace boilerfn {
@@ -31,9 +30,8 @@ double satLiquidChi(Isotherm& isotherm);
 double satVapourChi(double theta);
 double satVapourChi(Isotherm& isotherm);
 
-// The secant on steamEq(theta, chi, 1) = betaS from vapourGuessChi: its end with the
-// residual there (all NaN in zone 0), and its result chi''.
-SecantEnd vapourSecant(Isotherm& isotherm, double betaS);
+// The secant on steamEq(theta, chi, 1) = betaS from vapourGuessChi: its result chi'' (NaN
+// in zone 0), a vapour root or not.
 double vapourSecantChi(double theta, double betaS);
 double vapourSecantChi(Isotherm& isotherm, double betaS);
 

@@ -5,8 +5,8 @@ Usage: bench/table.py run.json [run2.json ...] [--before earlier.json ...]
 
 Columns: ns per call, region-equation evaluations per call, ns per evaluation, the time
 scaled to a 2.7 GHz clock and the target at that clock (for a mended band 3 times the
-ordinary states of its region in the same run, for the slowest calls 20 µs) (and, given earlier runs, their time
-scaled the same way and their evaluations). The clock of a run is taken from its reference
+ordinary states of its region in the same run, for the slowest calls 20 µs), and, given
+earlier runs, their time scaled the same way and their evaluations. The clock of a run is taken from its reference
 kernel: 1000 dependent multiplications, 3 cycles each on the CPUs measured here. Each run
 is scaled to 2.7 GHz by its own clock (the clock of these shared machines drifts from run to
 run); of several runs, each benchmark shows its least scaled median (the run least disturbed

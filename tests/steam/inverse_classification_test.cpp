@@ -12,6 +12,7 @@
 #include "steam/temperature_solver.hpp"
 #include "steam/tv_classification.hpp"
 #include "steam/volume_iteration.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
@@ -208,7 +209,7 @@ TEST(TemperatureVolume, CodesAndPressures) {
         const double theta = reducedTemperature(c.t);
         EXPECT_EQ(regionTV(theta, c.chi), c.code);
         if (c.beta != 0) {
-            EXPECT_NEAR(betaTV(theta, c.chi), c.beta, 1e-9 * c.beta);
+            EXPECT_NEAR(betaTV(theta, c.chi), c.beta, tolerance::kTenDigits * c.beta);
         }
     }
     // Wet states give exactly the saturation pressure.

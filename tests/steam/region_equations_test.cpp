@@ -4,6 +4,7 @@
 
 #include "steam/region_equations.hpp"
 #include "steam/saturation.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
@@ -33,7 +34,7 @@ const EquationCase kEquationCases[] = {
 };
 
 void expectTenDigits(double actual, double expected, const EquationCase& c, int mode) {
-    EXPECT_NEAR(actual, expected, 1e-9 * expected)
+    EXPECT_NEAR(actual, expected, tolerance::kTenDigits * expected)
         << c.name << "(" << c.theta << ", " << c.second << ", " << mode << ")";
 }
 

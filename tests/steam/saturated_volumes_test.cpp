@@ -6,6 +6,7 @@
 #include "steam/region_tp.hpp"
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
@@ -24,8 +25,8 @@ TEST(SaturatedVolumes, LiquidAndVapourOfEachZone) {
     }) {
         const double th = reducedTemperature(c.t);
         const double bs = betaSat(th);
-        EXPECT_NEAR(satLiquidChi(th, bs), c.liquid, 1e-9 * c.liquid) << c.t;
-        EXPECT_NEAR(vapourSecantChi(th, bs), c.vapour, 1e-9 * c.vapour) << c.t;
+        EXPECT_NEAR(satLiquidChi(th, bs), c.liquid, tolerance::kTenDigits * c.liquid) << c.t;
+        EXPECT_NEAR(vapourSecantChi(th, bs), c.vapour, tolerance::kTenDigits * c.vapour) << c.t;
     }
     const double above = reducedTemperature(374.12); // zone 0
     EXPECT_TRUE(std::isnan(satLiquidChi(above, betaSat(above))));
@@ -52,7 +53,7 @@ TEST(SaturatedVolumes, LiquidJustBelow37135Celsius) {
 
 TEST(SaturatedVolumes, VapourGuess) {
     const double th = reducedTemperature(100.0);
-    EXPECT_NEAR(vapourGuessChi(betaSat(th), th), 528.0553844, 1e-9 * 528.0553844);
+    EXPECT_NEAR(vapourGuessChi(betaSat(th), th), 528.0553844, tolerance::kTenDigits * 528.0553844);
 }
 
 } // namespace

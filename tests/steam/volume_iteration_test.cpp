@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "steam/volume_iteration.hpp"
+#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
@@ -24,7 +25,8 @@ TEST(ChiTP, ReducedVolumesOfStates) {
         {700,    50,  2.436275047},
     };
     for (const Case c : cases)
-        EXPECT_NEAR(chiTP(reducedTemperature(c.t), reducedPressure(c.p)), c.chi, 1e-9 * c.chi)
+        EXPECT_NEAR(chiTP(reducedTemperature(c.t), reducedPressure(c.p)), c.chi,
+                    tolerance::kTenDigits * c.chi)
             << c.t << ", " << c.p;
     EXPECT_TRUE(std::isnan(chiTP(reducedTemperature(900.0), reducedPressure(1.0))));
 }

@@ -5,7 +5,6 @@
 #include "steam/region_tp.hpp"
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
-#include "steam/single_phase.hpp"
 
 namespace boilerfn {
 namespace {

@@ -9,7 +9,6 @@
 #include "numeric/numeric.hpp"
 #include "steam/region_bounds.hpp"
 #include "steam/region_equations.hpp"
-#include "steam/saturated_states.hpp"
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
 

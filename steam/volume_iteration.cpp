@@ -143,12 +143,12 @@ bool onBranch(const SecantEnd& end, const VolumeBranch& branch) {
 // root (after moving back where the start lies on the wrong side) until the residual
 // changes sign, then a safeguarded root within that step. NaN when the branch has no root
 // before its limit.
-// The steps are x, x * towards, (x * towards) * towards, ... as the plain stepping forms
-// them. The residual is probed a stride of up to kRootSearchStride of them ahead, the stride
+// The steps are x, x * towards, (x * towards) * towards, ..., each formed from the one
+// before. The residual is probed a stride of up to kRootSearchStride of them ahead, the stride
 // doubling from one while its sign holds; where it has changed, the first step with the
 // changed sign is found by halving the stride (marchUntil). Along the branch the residual
-// changes sign once between the start and the root, so that is the step the plain stepping
-// stops at.
+// changes sign once between the start and the root, so that is the step at which a search
+// one step at a time would stop too.
 template <class Residual> double branchRoot(const Residual& f, const VolumeBranch& branch) {
     // Liquid side: positive residual below the root; vapour side: negative above it.
     const double towards = branch.liquid ? kRootSearchStep : 1.0 / kRootSearchStep;

@@ -81,7 +81,8 @@ double propertyFrom(double p, double q, const InverseSide& side, int mode, doubl
     const PhClass& c = state.c;
     if (isWet(c.region))
         return wetMixture(state.theta, isobar.beta(), c, mode, wetDryness(reduced, c)) * scale;
-    return regionProperty(state.theta, isobar, c.region, mode) * scale;
+    Isotherm isotherm(state.theta);
+    return regionProperty(isotherm, isobar, c.region, mode) * scale;
 }
 
 double volumeFrom(double p, double q, const InverseSide& side) {

@@ -198,10 +198,9 @@ PhRegion regionPS(double beta, double sigma) {
     return classifyPS(isobar, sigma).region;
 }
 
-double regionProperty(double theta, Isobar& isobar, PhRegion region, int mode) {
+double regionProperty(Isotherm& isotherm, Isobar& isobar, PhRegion region, int mode) {
     if (isLiquid(region))
-        return liquidEq(theta, isobar.beta(), mode);
-    Isotherm isotherm(theta);
+        return liquidEq(isotherm.theta(), isobar.beta(), mode);
     switch (region) {
     case PhRegion::steam21:
     case PhRegion::steam22:

@@ -63,9 +63,9 @@ PhRegion regionPH(double beta, double eta);
 PhRegion regionPS(double beta, double sigma);
 
 // Reduced property (mode 2 sigma, 3 eta) of the equation of the single-phase region `region`
-// at (theta, isobar.beta()): liquidEq for 11 and 12, the chi-based equations at
+// at (isotherm.theta(), isobar.beta()): liquidEq for 11 and 12, the chi-based equations at
 // chiTP(theta, beta) for 21-23, 31, 32 and 4; kUndefined for any other region.
-double regionProperty(double theta, Isobar& isobar, PhRegion region, int mode);
+double regionProperty(Isotherm& isotherm, Isobar& isobar, PhRegion region, int mode);
 
 // Reduced temperature at which denseEq meets the reduced pressure beta on the isochore chi.
 double denseTheta(double chi, double beta);

@@ -29,8 +29,13 @@ struct PropertyResidual {
     const PhClass& c;
     double q;
 
+    // The residual at the temperature of `isotherm`, on its terms.
+    double at(Isotherm& isotherm) const {
+        return regionProperty(isotherm, isobar, c.region, c.mode) - q;
+    }
     double operator()(double theta) const {
-        return regionProperty(theta, isobar, c.region, c.mode) - q;
+        Isotherm isotherm(theta);
+        return at(isotherm);
     }
 };
 
@@ -61,7 +66,8 @@ Bracket startInterval(const PhClass& c, double q, const PropertyResidual& r) {
 // line or the isochore than the region of the classification: a liquid-like region (21, 31,
 // 32) with a steam volume (22, 23), or a steam region (22, 23) with a liquid-like volume (1,
 // 21, 31, 32). The liquid regions take no volume; above 550 °C there is no such divide.
-bool isAcrossTheDivide(PhRegion region, double theta, Isobar& isobar) {
+bool isAcrossTheDivide(PhRegion region, Isotherm& isotherm, Isobar& isobar) {
+    const double theta = isotherm.theta();
     const bool liquidLike =
         region == PhRegion::steam21 || region == PhRegion::dense31 || region == PhRegion::dense32;
     const bool steamLike = region == PhRegion::steam22 || region == PhRegion::steam23;
@@ -71,7 +77,7 @@ bool isAcrossTheDivide(PhRegion region, double theta, Isobar& isobar) {
     double chi;
     bool hasChi;
     if (!isobar.recall(theta, tp, chi, hasChi)) {
-        tp = regionTP(theta, isobar.beta());
+        tp = regionTP(isotherm, isobar.beta());
         isobar.remember(theta, tp, kUndefined, false);
     }
     const bool tpSteamLike = tp == TpRegion::steam22 || tp == TpRegion::steam23;
@@ -95,10 +101,13 @@ struct RegionalResidual {
     }
     // The residual at theta, where f = r(theta) is known.
     double at(double theta, double f) const {
-        return isAcrossTheDivide(r.c.region, theta, isobar) ? nearerEnd(theta) : f;
+        Isotherm isotherm(theta);
+        return isAcrossTheDivide(r.c.region, isotherm, isobar) ? nearerEnd(theta) : f;
     }
+    // The classification of theta and the residual there share the isotherm of theta.
     double operator()(double theta) const {
-        return isAcrossTheDivide(r.c.region, theta, isobar) ? nearerEnd(theta) : r(theta);
+        Isotherm isotherm(theta);
+        return isAcrossTheDivide(r.c.region, isotherm, isobar) ? nearerEnd(theta) : r.at(isotherm);
     }
 };
 

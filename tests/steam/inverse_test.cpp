@@ -38,6 +38,8 @@ void expectRoundTrip(double t, double p) {
     EXPECT_NEAR(temperaturePH(p, h), t, kRoundTripKelvin) << t << " °C, " << p << " MPa";
     if (s >= 0.0) {
         EXPECT_NEAR(temperaturePS(p, s), t, kRoundTripKelvin) << t << " °C, " << p << " MPa";
+    } else {
+        EXPECT_TRUE(std::isnan(temperaturePS(p, s))) << t << " °C, " << p << " MPa";
     }
 }
 
@@ -83,9 +85,12 @@ TEST(InverseTemperature, BoundsOfTheTemperatureRangeRoundTripOnAPressureGrid) {
             const double sLowest = passed(entropyTP(0.01, p));
             EXPECT_NEAR(temperaturePH(p, hLowest), 0.01, kRoundTripKelvin);
             EXPECT_NEAR(volumePH(p, hLowest) / volumeTP(0.01, p), 1.0, 1e-5);
-            if (sLowest >= 0.0) { // a negative entropy lies outside the (p, s) classification
+            if (sLowest >= 0.0) {
                 EXPECT_NEAR(temperaturePS(p, sLowest), 0.01, kRoundTripKelvin);
                 EXPECT_NEAR(volumePS(p, sLowest) / volumeTP(0.01, p), 1.0, 1e-5);
+            } else { // a negative entropy lies outside the (p, s) classification
+                EXPECT_TRUE(std::isnan(temperaturePS(p, sLowest)));
+                EXPECT_TRUE(std::isnan(volumePS(p, sLowest)));
             }
         }
         // Beyond the rounding of the forward routines the state lies above 800 °C.

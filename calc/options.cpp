@@ -3,31 +3,45 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "host/edition.hpp"
 
 namespace boilerfn::calc {
 namespace {
 
 const char kUsageText[] =
     "usage: boilerfn [OPTIONS] [--] [EXPRESSION | FILE | -]\n"
-    "       boilerfn [OPTIONS] --table RANGE... EXPRESSION...\n"
-    "       boilerfn [--legacy] --list [WORD] | --list --registered | --help NAME\n"
+    "       boilerfn [OPTIONS] [FILE | -] --table RANGE... COLUMN...\n"
+    "       boilerfn [OPTIONS]            (on a terminal: an interactive session)\n"
+    "       boilerfn [--edition NAME] --list [WORD] | --list --registered | --help NAME\n"
     "\n"
     "Evaluates calls of the boilerfn user functions through the substitute host.\n"
     "  EXPRESSION        one line, e.g. 'h_tp(540, 13.5)', printed as its value and unit\n"
     "  FILE              a worksheet: one 'name := expression', 'name := first : last : step'\n"
     "                    (a range) or expression per line, '#' starts a comment; each line\n"
-    "                    is printed with its value, a line that uses a range as a table\n"
-    "  -                 a worksheet on standard input (also when no argument is given)\n"
+    "                    is printed with its value, consecutive lines over the same ranges\n"
+    "                    as one table\n"
+    "  -                 a worksheet on standard input (also when no argument is given and\n"
+    "                    standard input is no terminal)\n"
     "  --table RANGE...  a table: RANGE is 'name=first:last:step' (several give their\n"
-    "                    product), each EXPRESSION a column\n"
-    "  --csv             write the table as CSV with a header row\n"
-    "  --out FILE        write the output to FILE instead of standard output\n"
+    "                    product), each COLUMN an expression or 'name=expression'; after a\n"
+    "                    FILE, over the worksheet's definitions\n"
+    "  --csv             write tables and values as CSV (RFC 4180, CRLF record ends)\n"
+    "  --sep C           the CSV field separator (one character, or 'tab'; default ',')\n"
+    "  --decimal-comma   CSV numbers with a decimal comma (with a separator other than ',')\n"
+    "  --bom             a UTF-8 byte-order mark before the CSV\n"
+    "  --excel           CSV as a spreadsheet in a European locale opens it: --csv --sep ';'\n"
+    "                    --decimal-comma --bom\n"
+    "  --out FILE        write the output to FILE instead of standard output (replaced at the\n"
+    "                    end; never the worksheet read)\n"
     "  --digits N        significant digits of printed numbers (1 to 17, default 10)\n"
     "  --no-units        print bare numbers, without units\n"
     "  --echo-comments   keep the comments and blank lines of a worksheet in the output\n"
     "  --strict          exit with status 3 when a value is undefined (NaN, or a function's\n"
     "                    marker such as the dryness -999 outside the wet region)\n"
-    "  --legacy          load the legacy edition instead of the current one\n"
+    "  --edition NAME    the edition to load (EDITIONS; the first by default)\n"
+    "  --legacy          the legacy edition (--edition legacy)\n"
     "  --list [WORD]     the functions by field with their English description; WORD\n"
     "                    keeps those whose name or description contains it\n"
     "  --list --registered  the catalogue exactly as the host receives it\n"
@@ -37,6 +51,41 @@ const char kUsageText[] =
     "arrays [a, b, c] (rows separated by ';') and indices from 0 (v[1], m[1, 2]).\n"
     "Exit status: 0 success, 1 a function returned an error code or a line is malformed,\n"
     "2 bad usage or an unreadable file, 3 (with --strict) an undefined value.\n";
+
+// The edition of a name, as the host's table of editions names them.
+bool editionNamed(const std::string& name, host::Edition& edition) {
+    for (int e = 0; e < host::kEditionCount; ++e)
+        if (name == host::kEditionTraits[e].name) {
+            edition = static_cast<host::Edition>(e);
+            return true;
+        }
+    return false;
+}
+
+std::string editionNames() {
+    std::string names;
+    for (int e = 0; e < host::kEditionCount; ++e)
+        names += std::string(e ? ", " : "") + host::kEditionTraits[e].name;
+    return names;
+}
+
+// The usage, with the editions of the host's table.
+std::string usageText() {
+    std::string text = kUsageText;
+    text.replace(text.find("EDITIONS"), 8, editionNames());
+    return text;
+}
+
+// Writes what was asked for (the usage, the version) and exits: kOk, or kUsage when it
+// cannot be written.
+[[noreturn]] void answerAndExit(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("boilerfn: the output cannot be written\n", stderr);
+        std::exit(kUsage);
+    }
+    std::exit(kOk);
+}
 
 // An argument that begins with '-' is an option when it is "--word" or '-' and one letter;
 // any other ("-1", "-h_tp(540, 13.5)") is an expression.
@@ -58,6 +107,8 @@ bool looksLikeOption(const char* a) {
 Options parseOptions(int argc, char** argv) {
     Options o;
     bool optionsEnded = false;
+    bool separatorGiven = false;
+    const char* csvOption = nullptr; // an option that shapes CSV, given without it
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasNext = i + 1 < argc;
@@ -68,15 +119,17 @@ Options parseOptions(int argc, char** argv) {
         } else if (a == "--help" || a == "-h") {
             if (hasNext && !looksLikeOption(argv[i + 1]))
                 o.help = argv[++i];
-            else {
-                std::fputs(kUsageText, stdout);
-                std::exit(kOk);
-            }
+            else
+                answerAndExit(usageText());
         } else if (a == "--version") {
-            std::printf("boilerfn %s\n", BOILERFN_VERSION);
-            std::exit(kOk);
+            answerAndExit(std::string("boilerfn ") + BOILERFN_VERSION + "\n");
         } else if (a == "--legacy") {
-            o.legacy = true;
+            o.edition = host::Edition::legacy;
+        } else if (a == "--edition") {
+            if (!hasNext || !editionNamed(argv[i + 1], o.edition))
+                usageError("--edition takes one of " + editionNames() +
+                           (hasNext ? std::string(", not '") + argv[i + 1] + "'" : ""));
+            ++i;
         } else if (a == "--list") {
             o.list = true;
         } else if (a == "--registered") {
@@ -85,6 +138,24 @@ Options parseOptions(int argc, char** argv) {
             o.table = true;
         } else if (a == "--csv") {
             o.csv = true;
+        } else if (a == "--sep") {
+            const std::string sep = hasNext ? argv[++i] : "";
+            if (sep == "tab")
+                o.separator = '\t';
+            else if (sep.size() == 1 && sep != "\"" && sep != "\r" && sep != "\n")
+                o.separator = sep[0];
+            else
+                usageError("--sep takes one character (or 'tab'), not '" + sep + "'");
+            separatorGiven = true;
+        } else if (a == "--decimal-comma") {
+            o.decimalComma = true;
+            csvOption = "--decimal-comma";
+        } else if (a == "--bom") {
+            o.bom = true;
+            csvOption = "--bom";
+        } else if (a == "--excel") {
+            o.csv = o.decimalComma = o.bom = true;
+            o.separator = ';';
         } else if (a == "--no-units") {
             o.units = false;
         } else if (a == "--strict") {
@@ -110,10 +181,12 @@ Options parseOptions(int argc, char** argv) {
     }
     if (o.registered && !o.list)
         usageError("--registered goes with --list");
-    if (o.csv && !o.table)
-        usageError("--csv writes the table of --table");
+    if (!o.csv && (separatorGiven || csvOption != nullptr))
+        usageError(std::string(separatorGiven ? "--sep" : csvOption) + " goes with --csv");
+    if (o.decimalComma && o.separator == ',')
+        usageError("--decimal-comma needs a separator other than ',' (--sep ';')");
     if (o.list && (o.table || o.help))
-        usageError("--list goes alone (with --legacy, --registered or a WORD)");
+        usageError("--list goes alone (with --edition, --legacy, --registered or a WORD)");
     if (o.list && o.inputs.size() > (o.registered ? 0u : 1u))
         usageError(o.registered ? "--list --registered takes no further argument"
                                 : "--list takes one WORD at most");

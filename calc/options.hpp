@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/edition.hpp"
+
 namespace boilerfn::calc {
 
 inline constexpr int kDefaultDigits = 10;
@@ -16,11 +18,14 @@ inline constexpr int kUsage = 2;      // bad options, an unreadable file, the li
 inline constexpr int kUndefinedValue = 3; // --strict: a value is NaN or a function's marker
 
 struct Options {
-    bool legacy = false;
+    host::Edition edition = host::Edition::current;
     bool list = false;
     bool registered = false;
     bool table = false;
     bool csv = false;
+    char separator = ',';      // of CSV fields
+    bool decimalComma = false; // CSV numbers with a decimal comma
+    bool bom = false;          // CSV after a UTF-8 byte-order mark
     bool units = true;
     bool strict = false;
     bool echoComments = false;

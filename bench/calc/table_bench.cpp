@@ -43,18 +43,17 @@ void table(benchmark::State& state, const std::vector<std::string>& definitions,
     Worksheet sheet;
     for (const std::string& line : definitions)
         sheet.evaluate(line);
-    const LineResult plan = sheet.planTable({rowRange(rows)}, {column});
+    const LineResult plan = sheet.planTable({rowRange(rows), column});
     if (plan.kind != LineResult::table) {
         state.SkipWithError(plan.error.message.c_str());
         return;
     }
     for (auto _ : state)
-        sheet.tabulate(plan.plan,
-                       [](const std::vector<double>& point, const std::vector<Cell>& cells) {
-                           benchmark::DoNotOptimize(point.data());
-                           benchmark::DoNotOptimize(cells[0].value.number);
-                           return true;
-                       });
+        tabulate(plan.plan, [](const std::vector<double>& point, const std::vector<Cell>& cells) {
+            benchmark::DoNotOptimize(point.data());
+            benchmark::DoNotOptimize(cells[0].value.number);
+            return true;
+        });
     perRow(state, rows);
 }
 
@@ -96,9 +95,9 @@ void BM_PrintedTable(benchmark::State& state) {
     Options options;
     for (auto _ : state) {
         Worksheet sheet;
-        const LineResult plan = sheet.planTable({rowRange(rows)}, {call(rows)});
+        const LineResult plan = sheet.planTable({rowRange(rows), call(rows)});
         Printer printer(options, null);
-        printer.table(sheet, plan.plan, 0);
+        printer.table(plan.plan);
     }
     std::fclose(null);
     perRow(state, rows);

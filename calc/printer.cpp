@@ -13,13 +13,14 @@ namespace {
 
 constexpr int kMaxReported = 10; // distinct failures reported per line of a table
 
-void reportMessage(const std::string& message, std::size_t line, std::size_t column) {
+void reportMessage(std::FILE* errors, const std::string& message, std::size_t line,
+                   std::size_t column) {
     std::string where;
     if (line > 0)
         where = "line " + std::to_string(line) + (column > 0 ? ", " : ": ");
     if (column > 0)
         where += "column " + std::to_string(column) + ": ";
-    put(stderr, where + message + "\n");
+    put(errors, where + message + "\n");
 }
 
 std::string trimmedRight(const std::string& s) {
@@ -193,9 +194,10 @@ void Printer::writeTable(const TablePlan& plan, const std::vector<std::string>& 
                 put(out_, "\u2014 " + plan.columns[c].heading + ": " + note + "\n");
     for (const auto& [line, reported] : failures) {
         for (const std::string& message : reported.messages)
-            reportMessage(message, line, 0);
+            reportMessage(errors_, message, line, 0);
         if (reported.more > 0)
-            reportMessage("and " + std::to_string(reported.more) + " more failures in the table",
+            reportMessage(errors_,
+                          "and " + std::to_string(reported.more) + " more failures in the table",
                           line, 0);
     }
     last_ = Last::table;
@@ -203,7 +205,7 @@ void Printer::writeTable(const TablePlan& plan, const std::vector<std::string>& 
 
 void Printer::reportFailure(const LineResult& r, std::size_t line) {
     failed_ = true;
-    reportMessage(r.error.message, line, r.error.code == 0 ? r.error.column : 0);
+    reportMessage(errors_, r.error.message, line, r.error.code == 0 ? r.error.column : 0);
 }
 
 std::string Printer::comment(const LineResult& r) const {

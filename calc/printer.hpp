@@ -17,7 +17,9 @@ void put(std::FILE* out, const std::string& s);
 
 class Printer {
   public:
-    Printer(const Options& options, std::FILE* out) : o_(options), out_(out) {}
+    // Results to `out`, failures to `errors`.
+    Printer(const Options& options, std::FILE* out, std::FILE* errors = stderr)
+        : o_(options), out_(out), errors_(errors) {}
 
     // kOk, kLineFailed, or kUndefinedValue under --strict.
     int status() const;
@@ -38,6 +40,7 @@ class Printer {
   private:
     const Options& o_;
     std::FILE* out_;
+    std::FILE* errors_;
     bool failed_ = false;
     bool undefined_ = false;
     TablePlan block_;                // the table being gathered

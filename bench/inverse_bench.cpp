@@ -1,13 +1,12 @@
 // ns per call of the inverse routines behind t_ph, s_ph, t_ps, h_ps and p_tv, for states
 // cycled within each region of the (p, h) and (p, s) classifications, and one state of each
-// region of the (t, v) classification.
+// region of the (t, v) classification; and of eight properties read from one (p, h) state.
 #include <string>
 
 #include "bench/bench_support.hpp"
 #include "bench/states.hpp"
 #include "steam/inverse.hpp"
 #include "steam/ph_classification.hpp"
-#include "steam/region_equations.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/single_phase.hpp"
 
@@ -82,6 +81,14 @@ void cycleGroup(benchmark::State& state, const InverseGroup* group) {
     cycle(state, kGroupSize, [&](std::size_t i) { return routine(p[i], q[i]); });
 }
 
+// The state of (p, h) and eight of its properties: t, h, s, v, x, cp, viscosity and
+// conductivity (each the routine of that property, for one solve).
+double eightProperties(double p, double h) {
+    const SteamState s = statePH(p, h);
+    return temperature(s) + enthalpy(s) + entropy(s) + volume(s) + dryness(s) + cp(s) +
+           viscosity(s) + conductivity(s);
+}
+
 template <double (*routine)(double, double), bool byEntropy>
 void registerRoutine(const char* name) {
     for (const InverseGroup& group : kInverseGroups) {
@@ -115,6 +122,7 @@ const bool registered = [] {
     registerRoutine<entropyPH, false>("s_ph entropyPH");
     registerRoutine<temperaturePS, true>("t_ps temperaturePS");
     registerRoutine<enthalpyPS, true>("h_ps enthalpyPS");
+    registerRoutine<eightProperties, false>("state statePH, 8 properties");
     for (const TvState& s : kTvStates) {
         const std::string label = std::string("p_tv pressureTV/") + s.region;
         benchmark::RegisterBenchmark(label.c_str(), pressureFromTemperatureAndVolume, &s);

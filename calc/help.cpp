@@ -28,14 +28,6 @@ std::string padded(const std::string& s, std::size_t width) {
     return s + std::string(w < width ? width - w : 0, ' ');
 }
 
-// name(a, b, c) with the argument names of the row.
-std::string signature(const host::CatalogueRow& row) {
-    std::string s = text(row.record.name) + "(";
-    for (std::uint32_t i = 0; i < row.record.argCount; ++i)
-        s += (i ? ", " : "") + text(row.args[i].name);
-    return s + ")";
-}
-
 bool takesFuel(const host::CatalogueRow& row) {
     for (std::uint32_t i = 0; i < row.record.argCount; ++i)
         if (row.args[i].kind != host::ArgumentKind::scalar)
@@ -50,6 +42,13 @@ std::string hostText(std::int32_t code) {
 }
 
 } // namespace
+
+std::string signature(const host::CatalogueRow& row) {
+    std::string s = text(row.record.name) + "(";
+    for (std::uint32_t i = 0; i < row.record.argCount; ++i)
+        s += (i ? ", " : "") + text(row.args[i].name);
+    return s + ")";
+}
 
 // Width of the column of signatures in a list; a longer signature pushes its summary right.
 constexpr std::size_t kSignatureColumn = 22;

@@ -9,6 +9,9 @@
 
 namespace boilerfn::calc {
 
+// name(a, b, c) with the argument names of the row.
+std::string signature(const host::CatalogueRow& row);
+
 // The functions of an edition by field, each with its parameters and English summary; with a
 // WORD only those whose name or summary contains it (case aside). Returns how many it listed.
 int listFunctions(std::FILE* out, host::Edition edition, const std::string& word);

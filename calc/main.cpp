@@ -23,6 +23,7 @@
 #include "calc/functions.hpp"
 #include "calc/help.hpp"
 #include "calc/line_reader.hpp"
+#include "calc/markdown.hpp"
 #include "calc/options.hpp"
 #include "calc/output_file.hpp"
 #include "calc/printer.hpp"
@@ -256,6 +257,10 @@ std::vector<std::string> filesRead(const Options& o) {
 int run(const Options& options, std::FILE* out) {
     if (options.list && options.registered) {
         listRegistered(out);
+        return kOk;
+    }
+    if (options.list && options.markdown) {
+        listMarkdown(out, options.edition);
         return kOk;
     }
     if (options.list) {

@@ -14,7 +14,8 @@ const char kUsageText[] =
     "usage: boilerfn [OPTIONS] [--] [EXPRESSION | FILE | -]\n"
     "       boilerfn [OPTIONS] [FILE | -] --table RANGE... COLUMN...\n"
     "       boilerfn [OPTIONS]            (on a terminal: an interactive session)\n"
-    "       boilerfn [--edition NAME] --list [WORD] | --list --registered | --help NAME\n"
+    "       boilerfn [--edition NAME] --list [WORD] | --list --registered | --list --markdown\n"
+    "       boilerfn [--edition NAME] --help NAME\n"
     "\n"
     "Evaluates calls of the boilerfn user functions through the substitute host.\n"
     "  EXPRESSION        one line, e.g. 'h_tp(540, 13.5)', printed as its value and unit\n"
@@ -45,6 +46,8 @@ const char kUsageText[] =
     "  --list [WORD]     the functions by field with their English description; WORD\n"
     "                    keeps those whose name or description contains it\n"
     "  --list --registered  the catalogue exactly as the host receives it\n"
+    "  --list --markdown    the function reference as Markdown: a table per field, what\n"
+    "                    the functions follow, the C++ routines behind them\n"
     "  --help NAME       parameters, units, ranges, errors and an example of a function\n"
     "  --version         the version of the calculator\n"
     "Expressions: numbers, names, calls, + - * / ^, sqrt exp ln log10 abs min max, pi,\n"
@@ -134,6 +137,8 @@ Options parseOptions(int argc, char** argv) {
             o.list = true;
         } else if (a == "--registered") {
             o.registered = true;
+        } else if (a == "--markdown") {
+            o.markdown = true;
         } else if (a == "--table") {
             o.table = true;
         } else if (a == "--csv") {
@@ -181,14 +186,17 @@ Options parseOptions(int argc, char** argv) {
     }
     if (o.registered && !o.list)
         usageError("--registered goes with --list");
+    if (o.markdown && (!o.list || o.registered))
+        usageError("--markdown goes with --list (and not with --registered)");
     if (!o.csv && (separatorGiven || csvOption != nullptr))
         usageError(std::string(separatorGiven ? "--sep" : csvOption) + " goes with --csv");
     if (o.decimalComma && o.separator == ',')
         usageError("--decimal-comma needs a separator other than ',' (--sep ';')");
     if (o.list && (o.table || o.help))
         usageError("--list goes alone (with --edition, --legacy, --registered or a WORD)");
-    if (o.list && o.inputs.size() > (o.registered ? 0u : 1u))
+    if (o.list && o.inputs.size() > (o.registered || o.markdown ? 0u : 1u))
         usageError(o.registered ? "--list --registered takes no further argument"
+                   : o.markdown ? "--list --markdown takes no further argument"
                                 : "--list takes one WORD at most");
     if (o.help && (o.table || !o.inputs.empty()))
         usageError("--help takes one function name");

@@ -21,6 +21,7 @@ struct Options {
     host::Edition edition = host::Edition::current;
     bool list = false;
     bool registered = false;
+    bool markdown = false; // --list --markdown
     bool table = false;
     bool csv = false;
     char separator = ',';      // of CSV fields

@@ -2,7 +2,6 @@
 
 #include "gas/polynomial.hpp"
 #include "numeric/numeric.hpp"
-#include "steam/saturation.hpp"
 
 namespace boilerfn {
 namespace {

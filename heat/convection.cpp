@@ -8,10 +8,9 @@
 
 #include <cmath>
 
+#include "boilerfn/steam.hpp"
 #include "gas/transport.hpp"
 #include "numeric/numeric.hpp"
-#include "steam/single_phase.hpp"
-#include "steam/transport.hpp"
 
 namespace boilerfn {
 namespace {
@@ -101,10 +100,13 @@ double alphaConvWater(double t, double p, double vel, double dw) {
     // A NaN velocity or diameter leaves the coefficient without a value, whatever the water.
     if (std::isnan(vel) || std::isnan(dw))
         return kUndefined;
-    const double v = volumeTP(t, p);
-    const double mu = viscosityTV(t, v); // viscosityTP(t, p), on the volume already found
-    const double lambda = conductivityTP(t, p);
-    const double pr = cpTP(t, p) * mu / lambda;
+    // The properties of one (t, p) state: volumeTP, viscosityTP (on the volume already found),
+    // conductivityTP and cpTP.
+    const SteamState water = stateTP(t, p);
+    const double v = volume(water);
+    const double mu = viscosityTV(t, v);
+    const double lambda = conductivity(water);
+    const double pr = cp(water) * mu / lambda;
     const double re = vel * dw / (v * mu);
     return tubeFlowCoefficient(lambda, dw, re, pr);
 }

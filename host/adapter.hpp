@@ -33,13 +33,14 @@ template <std::int32_t... c> struct ConditionCodes<Checked<c...>> {
 };
 
 // Complex-scalar argument: its real part, checked against `range` (lower bound first, NaN
-// fails) and multiplied by `factor` before the routine sees it.
-template <Range range = kUnchecked, double factor = 1.0> struct Scalar {
+// fails) and multiplied by `scale` before the routine sees it.
+template <Range range = kUnchecked, double scale = 1.0> struct Scalar {
     static constexpr std::uint32_t type = kScalarType;
     static constexpr ArgumentKind kind = ArgumentKind::scalar;
     static constexpr int capacity = 0;
     static constexpr int components = 0;
     static constexpr Range checked = range;
+    static constexpr double factor = scale;
     static std::int32_t check(const void* arg) {
         if constexpr (range.code == kSuccess) {
             return kSuccess;
@@ -50,7 +51,7 @@ template <Range range = kUnchecked, double factor = 1.0> struct Scalar {
     }
     struct Value {
         double x;
-        explicit Value(const void* arg) : x(static_cast<const ComplexScalar*>(arg)->re * factor) {}
+        explicit Value(const void* arg) : x(static_cast<const ComplexScalar*>(arg)->re * scale) {}
         operator double() const { return x; }
     };
 };
@@ -70,6 +71,7 @@ template <int slots, bool counted, int reads = 0> struct FuelArray {
     static constexpr int components = reads;
     static_assert(components <= capacity);
     static constexpr Range checked = kUnchecked;
+    static constexpr double factor = 1.0;
     static std::int32_t check(const void*) { return kSuccess; }
     struct Value {
         static constexpr int offset = counted ? 1 : 0;
@@ -94,10 +96,11 @@ template <int capacity> using CountedFuel = FuelArray<capacity, true>;
 // count element.
 template <int capacity, int components> using PlainFuel = FuelArray<capacity, false, components>;
 
-// Complex-scalar result: the routine's value times `factor`, imaginary part 0.
-template <double factor = 1.0> struct ScalarResult {
+// Complex-scalar result: the routine's value times `scale`, imaginary part 0.
+template <double scale = 1.0> struct ScalarResult {
     static constexpr std::uint32_t type = kScalarType;
     static constexpr int columns = 0;
+    static constexpr double factor = scale;
 };
 
 // Row-vector result of `columns` real parts, allocated through the host before anything
@@ -105,6 +108,7 @@ template <double factor = 1.0> struct ScalarResult {
 template <int n> struct RowResult {
     static constexpr std::uint32_t type = kArrayType;
     static constexpr int columns = n;
+    static constexpr double factor = 1.0;
 };
 
 template <class Descriptor> using HostArgument = const void*;

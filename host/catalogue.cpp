@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "boilerfn/steam.hpp"
 #include "combustion/biomass.hpp"
 #include "combustion/coal_gas.hpp"
 #include "combustion/fuel_model.hpp"
@@ -19,11 +20,6 @@
 #include "hydraulics/friction.hpp"
 #include "hydraulics/heated_tube.hpp"
 #include "hydraulics/two_phase.hpp"
-#include "steam/inverse.hpp"
-#include "steam/saturated_states.hpp"
-#include "steam/saturation.hpp"
-#include "steam/single_phase.hpp"
-#include "steam/transport.hpp"
 
 namespace boilerfn::host {
 namespace {
@@ -155,23 +151,92 @@ constexpr Reference kGasFit{
 constexpr Reference kWaterVapourCorrection{
     "the library's own fit of the correction for the water-vapour fraction r of the flue gas"};
 constexpr Reference kMeanHeatFit{
-    "the library's own fit of the mean isobaric specific heat between 0 °C and t"};
-constexpr Reference kStoichiometry{"the combustion stoichiometry of the fuel's composition: "
-                                   "normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume"};
+    "the library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t "
+    "+ 273.15 per kg times the density at normal conditions"};
+constexpr Reference kMoistAirHeat{
+    "0.21·CpO2 + 0.79·CpN2 + 0.0161·CpH2O: dry air with the water vapour it carries"};
+constexpr Reference kAirEnthalpy{"tg·CpAir(tg), counted from 0 °C"};
+constexpr Reference kAshHeatFit{
+    "the library's own fit of the mean specific heat of ash between 0 °C and t, a polynomial in t"};
+constexpr Reference kStoichiometry{"the combustion stoichiometry of the fuel's composition: normal "
+                                   "m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume"};
 constexpr Reference kFluegasHeat{
-    "the mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh "
-    "for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts"};
+    "the mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for "
+    "the carried-off ash of a solid fuel) weighted by their stoichiometric amounts"};
 constexpr Reference kBiomassConversion{
-    "the pseudo-species of the fuel burnt in a fixed order (hydrogen, carbon monoxide, char to "
-    "carbon monoxide, carbon monoxide) as far as the oxygen supplied lasts"};
-constexpr Reference kCrossFlow{"the library's own relation for the correction factor F(P, R, n) "
-                               "of cross flow, solved by fixed-point iteration"};
+    "the pseudo-species of the fuel burnt in a fixed order (hydrogen to water, carbon monoxide to "
+    "carbon dioxide, char to carbon monoxide, carbon monoxide again) as far as the oxygen supplied "
+    "lasts"};
+constexpr Reference kCrossFlow{"the library's own relation for the correction factor F(P, R, n) of "
+                               "cross flow, solved by fixed-point iteration"};
 constexpr Reference kLogMean{
     "the log-mean temperature difference (d2 − d1)/ln(d2/d1) of the end differences"};
+
 constexpr const char* kTubeFlow =
     "Nu = 0.023·Re^0.8·Pr^0.4 (the Dittus–Boelter form) for flow inside tubes";
-constexpr const char* kColebrook = "the Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + "
-                                   "eps/(3.71·d)), solved by secant steps to a change of 0.001";
+constexpr const char* kColebrook =
+    "the Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps "
+    "to a change of 0.001 (its exact root where those fail)";
+constexpr Reference kCrossFlowMean{
+    "the counterflow log-mean difference times the cross-flow correction factor F of FiCross"};
+constexpr Reference kGasEmissivity{
+    "grey-gas emissivity 1 − exp(−k·s) of boiler thermal design, the absorption coefficient k from "
+    "the CO2 and H2O fractions and, for a solid fuel, the fly ash"};
+constexpr Reference kInlineBank{
+    "the cross-flow correlation of boiler thermal design for an in-line bank, Nu = "
+    "0.2·c_z·c_s·Re^0.65·Pr^0.33, with the water-vapour corrections of the flue gas"};
+constexpr Reference kStaggeredBank{
+    "the cross-flow correlation of boiler thermal design for a staggered bank, Nu = "
+    "c_z·c_s·Re^0.6·Pr^0.33, with the water-vapour corrections of the flue gas"};
+constexpr Reference kStaggeredBankOfAir{
+    "the cross-flow correlation of boiler thermal design for a staggered bank, Nu = "
+    "c_z·c_s·Re^0.6·Pr^0.33, with the properties of air"};
+constexpr Reference kTubeFlowOfGas{kTubeFlow, kNoSteam};
+constexpr Reference kGasRadiation{"radiation of the flue gas to a grey wall of emissivity 0.85, "
+                                  "with the Stefan–Boltzmann constant 5.67e-8 W/(m²·K⁴)"};
+constexpr Reference kTubeFlowOfWater{kTubeFlow,
+                                     kSteamViscosity | kSteamConductivity | kSteamProperties};
+constexpr Reference kAdiabaticBalance{
+    "the heat balance Q = CpGas(t)·t, solved by fixed-point iteration from 1200 °C"};
+constexpr Reference kFurnaceIterated{
+    "the furnace heat balance with radiation of boiler thermal design, T″ = Ta/(1 + "
+    "M·(ψ·a/N)^0.6), iterated to consistency from tg"};
+constexpr Reference kFurnaceOnce{"the furnace heat balance with radiation of boiler thermal "
+                                 "design, T″ = Ta/(1 + M·(ψ·a/N)^0.6), evaluated once at tg"};
+constexpr Reference kAirHeater{"Nu = A·Re^0.8·Pr^0.4 on the gas and the air side of a rotor of 13 "
+                               "sectors (7 gas, 4 air), k = Psi/(1/α_gas + 1/α_air)"};
+constexpr Reference kBiomassSpecies{"resolution of the proximate and ultimate analysis into the "
+                                    "pseudo-species H2O, CO2, CO, H2 and C"};
+constexpr Reference kBiomassAir{
+    "the oxygen demand of the pseudo-species, 107.184 m³ of air per kmol of oxygen"};
+constexpr Reference kBiomassHeat{"the mean specific heats of the products (CpN2, CpO2, CpCO2, "
+                                 "CpH2O), of the unconverted solid (CpAsh) and of its water"};
+constexpr Reference kBiomassHeatingValue{
+    "the heating values of carbon monoxide (10120 kJ/kg), hydrogen (119000 kJ/kg) and carbon "
+    "(33810 kJ/kg), less 2500 kJ/kg for the moisture of the fuel"};
+constexpr Reference kColebrookFriction{kColebrook, kNoSteam};
+constexpr Reference kColebrookOfWater{kColebrook, kSteamViscosity | kSteamProperties};
+constexpr Reference kHomogeneous{"the homogeneous model, β = 1/(1 + (1/x − 1)·ρ″/ρ′)",
+                                 kSteamProperties};
+constexpr Reference kThomVoid{
+    "Thom's void fraction, α = 1/(1 + ((1 − x)/x)·(ρ″/ρ′)^0.89·(μ′/μ″)^0.18)",
+    kSteamViscosity | kSteamProperties};
+constexpr Reference kVdiVoid{"the VDI method, by flow regime", kSteamViscosity | kSteamProperties};
+constexpr Reference kThomMultiplier{"Thom's multiplier (1 − x)/(1 − α) with Thom's void fraction",
+                                    kSteamViscosity | kSteamProperties};
+constexpr Reference kAwada{"Awada's two-phase multiplier with the friction factor of Churchill",
+                           kSteamViscosity | kSteamProperties};
+constexpr Reference kFriedel{"Friedel's two-phase multiplier with the friction factor of Churchill "
+                             "and the surface tension of water in the IAPWS form",
+                             kSteamViscosity | kSteamProperties};
+constexpr Reference kVdiMultiplier{"the VDI method", kSteamProperties};
+constexpr Reference kVdiGradient{
+    "the VDI method with the friction factor of the Colebrook equation",
+    kSteamViscosity | kSteamProperties};
+constexpr Reference kHeatedTube{
+    "friction by the Colebrook equation with Thom's multiplier, local losses, and the static head "
+    "with Thom's void fraction, over the single-phase and the boiling section",
+    kSteamViscosity | kSteamProperties};
 
 } // namespace
 
@@ -456,23 +521,17 @@ constexpr CatalogueRow catalogue[] = {
         {Field::airAndFluegas,
          "mean specific heat of moist air between 0 °C and t, per normal "
          "m³ of dry air",
-         "kJ/(m³·K)", kAnyTemperature, "CpAir(1000)", "1.437435826", kMeanHeatFit},
+         "kJ/(m³·K)", kAnyTemperature, "CpAir(1000)", "1.437435826", kMoistAirHeat},
         {kTemperatureArgument}),
     row<airEnthalpy, ScalarResult<>, Scalar<>>(
         "HAir", parameters<"tg">, "h powietrza  - kJ/um3 ",
-        {Field::airAndFluegas,
-         "enthalpy of moist air above 0 °C, per normal m³ of dry air",
-         "kJ/m³",
-         kAnyTemperature,
-         "HAir(1000)",
-         "1437.435826",
-         {"t·CpAir(t): the library's own fit of the mean specific heat of moist air, counted from "
-          "0 °C"}},
+        {Field::airAndFluegas, "enthalpy of moist air above 0 °C, per normal m³ of dry air",
+         "kJ/m³", kAnyTemperature, "HAir(1000)", "1437.435826", kAirEnthalpy},
         {kAirTemperatureArgument}),
     row<meanCpAsh, ScalarResult<kKilojoulePerJoule>, Scalar<>>(
         "CpAsh", parameters<"t">, "Cieplo wlasciwe CP..[kJ/(kgC)] t[Cels]",
         {Field::airAndFluegas, "mean specific heat of ash between 0 °C and t", "kJ/(kg·K)",
-         kAnyTemperature, "CpAsh(1000)", "0.9828284615", kMeanHeatFit},
+         kAnyTemperature, "CpAsh(1000)", "0.9828284615", kAshHeatFit},
         {kTemperatureArgument}),
 
     // Fuel vector and flue-gas composition (positions 49-63).
@@ -590,14 +649,8 @@ constexpr CatalogueRow catalogue[] = {
                    kHeatedOutletArgument}),
     row<ratioChecked<lmtdCross>, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "dtCross", parameters<"n,tsp1,tsp2,t1,t2">, "log.dt dla wym. typu cross",
-        {Field::heatExchange,
-         "mean temperature difference of cross flow with n passes",
-         "K",
-         kNoCrossFlowValue,
-         "dtCross(2, 900, 700, 400, 540)",
-         "326.0765171",
-         {"the counterflow log-mean difference times the cross-flow correction factor F of "
-          "FiCross"}},
+        {Field::heatExchange, "mean temperature difference of cross flow with n passes", "K",
+         kNoCrossFlowValue, "dtCross(2, 900, 700, 400, 540)", "326.0765171", kCrossFlowMean},
         {kPassesArgument, kGasInletArgument, kGasOutletArgument, kHeatedInletArgument,
          kHeatedOutletArgument}),
     row<lmtdCounterflow, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
@@ -617,80 +670,52 @@ constexpr CatalogueRow catalogue[] = {
         {Field::heatExchange,
          "emissivity of the flue gas of a layer s at 1 bar, the fly ash of "
          "a solid fuel included",
-         "",
-         kNoFuelKind,
-         "EmisGas(1100, 1.2, 5, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])",
-         "0.6915133115",
-         {"grey-gas emissivity 1 − exp(−k·s) of boiler thermal design, the absorption coefficient "
-          "k from the CO2 and H2O fractions and, for a solid fuel, the fly ash"}},
+         "", kNoFuelKind, "EmisGas(1100, 1.2, 5, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])",
+         "0.6915133115", kGasEmissivity},
         {kFluegasTemperatureArgument, kExcessAirArgument,
          ArgumentDoc{"m", "thickness of the radiating layer"}, kFuelVectorArgument}),
     row<alphaConvInline, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
-        Scalar<>>(
-        "Alfa1c",
-        parameters<"tg,vel,r,dz,s1,s2,z2">, "wsp. wnikania od spalin - ",
-        {Field::heatExchange,
-         "heat-transfer coefficient of flue gas across an in-line tube "
-         "bank",
-         "W/(m²·K)",
-         kNoCorrectedGasProperty,
-         "Alfa1c(900, 10, 0.08, 0.038, 0.1, 0.09, 12)",
-         "71.32344061",
-         {"the cross-flow correlation of boiler thermal design for an in-line bank, Nu = "
-          "0.2·c_z·c_s·Re^0.65·Pr^0.33, with the water-vapour corrections of the flue gas"}},
-        {kFluegasTemperatureArgument, kGasVelocityArgument, kWaterVapourFractionArgument,
-         kOuterDiameterArgument, kTransversePitchArgument, kLongitudinalPitchArgument,
-         kRowsArgument}),
+        Scalar<>>("Alfa1c", parameters<"tg,vel,r,dz,s1,s2,z2">, "wsp. wnikania od spalin - ",
+                  {Field::heatExchange,
+                   "heat-transfer coefficient of flue gas across an in-line tube "
+                   "bank",
+                   "W/(m²·K)", kNoCorrectedGasProperty,
+                   "Alfa1c(900, 10, 0.08, 0.038, 0.1, 0.09, 12)", "71.32344061", kInlineBank},
+                  {kFluegasTemperatureArgument, kGasVelocityArgument, kWaterVapourFractionArgument,
+                   kOuterDiameterArgument, kTransversePitchArgument, kLongitudinalPitchArgument,
+                   kRowsArgument}),
     row<alphaConvStaggered, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
         Scalar<>, Scalar<>>(
         "Alfa1s", parameters<"tg,vel,r,dz,s1,s2,z2">, "wsp. wnikania od spalin - ",
         {Field::heatExchange,
          "heat-transfer coefficient of flue gas across a staggered tube "
          "bank",
-         "W/(m²·K)",
-         kNoCorrectedGasProperty,
-         "Alfa1s(900, 10, 0.08, 0.038, 0.1, 0.09, 12)",
-         "81.41789771",
-         {"the cross-flow correlation of boiler thermal design for a staggered bank, Nu = "
-          "c_z·c_s·Re^0.6·Pr^0.33, with the water-vapour corrections of the flue gas"}},
+         "W/(m²·K)", kNoCorrectedGasProperty, "Alfa1s(900, 10, 0.08, 0.038, 0.1, 0.09, 12)",
+         "81.41789771", kStaggeredBank},
         {kFluegasTemperatureArgument, kGasVelocityArgument, kWaterVapourFractionArgument,
          kOuterDiameterArgument, kTransversePitchArgument, kLongitudinalPitchArgument,
          kRowsArgument}),
     row<alphaConvStaggeredAir, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
-        Scalar<>>("Alfa1sAir", parameters<"tair,vel,dz,s1,s2,z2">, "wsp. wnikania od powietrza - ",
-                  {Field::heatExchange,
-                   "heat-transfer coefficient of air across a staggered tube bank",
-                   "W/(m²·K)",
-                   kNoGeometry,
-                   "Alfa1sAir(200, 8, 0.038, 0.1, 0.09, 12)",
-                   "70.44315776",
-                   {"the cross-flow correlation of boiler thermal design for a staggered bank, Nu "
-                    "= c_z·c_s·Re^0.6·Pr^0.33, with the properties of air"}},
-                  {kAirTemperatureArgument, ArgumentDoc{"m/s", "air velocity"},
-                   kOuterDiameterArgument, kTransversePitchArgument, kLongitudinalPitchArgument,
-                   kRowsArgument}),
+        Scalar<>>(
+        "Alfa1sAir", parameters<"tair,vel,dz,s1,s2,z2">, "wsp. wnikania od powietrza - ",
+        {Field::heatExchange, "heat-transfer coefficient of air across a staggered tube bank",
+         "W/(m²·K)", kNoGeometry, "Alfa1sAir(200, 8, 0.038, 0.1, 0.09, 12)", "70.44315776",
+         kStaggeredBankOfAir},
+        {kAirTemperatureArgument, ArgumentDoc{"m/s", "air velocity"}, kOuterDiameterArgument,
+         kTransversePitchArgument, kLongitudinalPitchArgument, kRowsArgument}),
     row<alphaConvGasInTube, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "Alfa2Gas", parameters<"tg,vel,r,dw">, "wsp. wnikania od spalin - ",
         {Field::heatExchange,
          "heat-transfer coefficient of flue gas flowing along inside "
          "tubes",
-         "W/(m²·K)",
-         kNoCorrectedGasProperty,
-         "Alfa2Gas(900, 15, 0.08, 0.05)",
-         "33.66260491",
-         {kTubeFlow, kNoSteam}},
+         "W/(m²·K)", kNoCorrectedGasProperty, "Alfa2Gas(900, 15, 0.08, 0.05)", "33.66260491",
+         kTubeFlowOfGas},
         {kFluegasTemperatureArgument, kGasVelocityArgument, kWaterVapourFractionArgument,
          kInnerDiameterArgument}),
     row<alphaRadiation, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>>(
         "Alfar", parameters<"tg,tsurf,emis">, "wsp. promieniowania spalin - ",
-        {Field::heatExchange,
-         "radiation coefficient of flue gas to a wall of emissivity 0.85",
-         "W/(m²·K)",
-         "NaN for tsurf = tg",
-         "Alfar(900, 500, 0.2)",
-         "37.0315648",
-         {"radiation of the flue gas to a grey wall of emissivity 0.85, with the Stefan–Boltzmann "
-          "constant 5.67e-8 W/(m²·K⁴)"}},
+        {Field::heatExchange, "radiation coefficient of flue gas to a wall of emissivity 0.85",
+         "W/(m²·K)", "NaN for tsurf = tg", "Alfar(900, 500, 0.2)", "37.0315648", kGasRadiation},
         {kFluegasTemperatureArgument, ArgumentDoc{"°C", "wall surface temperature"},
          ArgumentDoc{"", "emissivity of the flue gas"}}),
     row<alphaConvWater, ScalarResult<>, Scalar<kTemperature>, Scalar<kPressure>, Scalar<>,
@@ -701,22 +726,17 @@ constexpr CatalogueRow catalogue[] = {
                    "W/(m²·K)",
                    "NaN where the water and steam properties have no value; zero diameters or "
                    "velocities give ±∞ or NaN",
-                   "Alfa2(480, 13.5, 15, 0.03)",
-                   "2909.405498",
-                   {kTubeFlow, kSteamViscosity | kSteamConductivity | kSteamProperties}},
+                   "Alfa2(480, 13.5, 15, 0.03)", "2909.405498", kTubeFlowOfWater},
                   {kTemperatureArgument, kPressureArgument, ArgumentDoc{"m/s", "velocity"},
                    kInnerDiameterArgument}),
 
     // Combustion temperatures and air heater (positions 75-78).
     row<adiabaticTemperature, ScalarResult<>, Scalar<>, Scalar<>, Fuel>(
         "Tadiab", parameters<"f,Q,Fuel">, "Temp adiabatyczna spalin - Cels.",
-        {Field::heatExchange,
-         "adiabatic temperature of the flue gas for the heat input Q",
-         "°C",
+        {Field::heatExchange, "adiabatic temperature of the flue gas for the heat input Q", "°C",
          "NaN for a heat input the flue gas cannot take up, or a fuel row no formula takes",
-         "Tadiab(1.2, 25000, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])",
-         "1972.211793",
-         {"the heat balance Q = CpGas(t)·t, solved by fixed-point iteration from 1200 °C"}},
+         "Tadiab(1.2, 25000, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9])", "1972.211793",
+         kAdiabaticBalance},
         {kExcessAirArgument, kHeatInputArgument, kFuelVectorArgument}),
     row<findFurnaceExitTemperature, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>,
         Scalar<>, Scalar<>, Scalar<>, Scalar<>, Fuel>(
@@ -725,12 +745,7 @@ constexpr CatalogueRow catalogue[] = {
         {Field::heatExchange,
          "furnace exit temperature consistent with its heat balance, "
          "iterated from tg",
-         "°C",
-         kNoFurnaceExit,
-         kFurnaceExitSearchExample,
-         "962.0450769",
-         {"the furnace heat balance with radiation of boiler thermal design, T″ = Ta/(1 + "
-          "M·(ψ·a/N)^0.6), iterated to consistency from tg"}},
+         "°C", kNoFurnaceExit, kFurnaceExitSearchExample, "962.0450769", kFurnaceIterated},
         {ArgumentDoc{"°C", "starting value of the furnace exit temperature"}, kExcessAirArgument,
          kHeatInputArgument, kFuelFlowArgument, kFurnaceWallArgument, kRadiatingLayerArgument,
          kWallEfficiencyArgument, kFurnaceParameterArgument, kFuelVectorArgument}),
@@ -741,12 +756,7 @@ constexpr CatalogueRow catalogue[] = {
         {Field::heatExchange,
          "furnace exit temperature from the heat balance at the assumed "
          "exit temperature tg",
-         "°C",
-         kNoFurnaceExit,
-         kFurnaceExitExample,
-         "971.3900204",
-         {"the furnace heat balance with radiation of boiler thermal design, T″ = Ta/(1 + "
-          "M·(ψ·a/N)^0.6), evaluated once at tg"}},
+         "°C", kNoFurnaceExit, kFurnaceExitExample, "971.3900204", kFurnaceOnce},
         {ArgumentDoc{"°C", "assumed furnace exit temperature"}, kExcessAirArgument,
          kHeatInputArgument, kFuelFlowArgument, kFurnaceWallArgument, kRadiatingLayerArgument,
          kWallEfficiencyArgument, kFurnaceParameterArgument, kFuelVectorArgument}),
@@ -757,12 +767,7 @@ constexpr CatalogueRow catalogue[] = {
         {Field::heatExchange,
          "overall heat-transfer coefficient of a rotary regenerative air "
          "heater",
-         "W/(m²·K)",
-         kNoFuelKind,
-         kAirHeaterExample,
-         "18.02579518",
-         {"Nu = A·Re^0.8·Pr^0.4 on the gas and the air side of a rotor of 13 sectors (7 gas, 4 "
-          "air), k = Psi/(1/α_gas + 1/α_air)"}},
+         "W/(m²·K)", kNoFuelKind, kAirHeaterExample, "18.02579518", kAirHeater},
         {ArgumentDoc{"°C", "mean air temperature"}, ArgumentDoc{"°C", "mean flue-gas temperature"},
          ArgumentDoc{"", "air through the heater over the theoretical air"}, kExcessAirArgument,
          kFuelFlowArgument, ArgumentDoc{"", "factor on the coefficient"},
@@ -776,12 +781,8 @@ constexpr CatalogueRow catalogue[] = {
         {Field::compositionRows,
          "biomass as pseudo-species [H2O, CO2, CO, H2, C]: moisture, "
          "volatile CO2, CO and H2, char carbon",
-         "kmol/kg",
-         kIncompleteBiomass,
-         "XBspec([0.2, 0.01, 0.5, 0.06, 0.44, 0.82])",
-         "[0.01111111111, 0.0006583333333, 0.02040833333, 0.0237, 0.01185]",
-         {"resolution of the proximate and ultimate analysis into the pseudo-species H2O, CO2, CO, "
-          "H2 and C"}},
+         "kmol/kg", kIncompleteBiomass, "XBspec([0.2, 0.01, 0.5, 0.06, 0.44, 0.82])",
+         "[0.01111111111, 0.0006583333333, 0.02040833333, 0.0237, 0.01185]", kBiomassSpecies},
         {kBiomassRowArgument}),
 
     // Coal and fuel gas from composition rows (positions 80-89).
@@ -864,13 +865,9 @@ constexpr CatalogueRow catalogue[] = {
     // Biomass with partial conversion (positions 90-95).
     row<biomassAirDemand, ScalarResult<>, BiomassRow<7>>(
         "V0AirB", parameters<"Fuel">, "Zapotrzebowanie na powietrze dla biomasy - um3/kg ",
-        {Field::compositionRows,
-         "theoretical air of biomass, normal m³ per kg",
-         "m³/kg",
-         kIncompleteBiomass,
-         "V0AirB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82])",
-         "3.6339842",
-         {"the oxygen demand of the pseudo-species, 107.184 m³ of air per kmol of oxygen"}},
+        {Field::compositionRows, "theoretical air of biomass, normal m³ per kg", "m³/kg",
+         kIncompleteBiomass, "V0AirB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82])", "3.6339842",
+         kBiomassAir},
         {kBiomassRowArgument}),
     row<biomassProducts, RowResult<kProductCount>, BiomassRow<6>, Scalar<>, Scalar<>>(
         "VspB", parameters<"Fuel, r, f">, "Sklad spalin z biomasy - kmol/kg ",
@@ -895,12 +892,8 @@ constexpr CatalogueRow catalogue[] = {
         {Field::compositionRows,
          "mean heat capacity between 0 °C and tg of the products, the "
          "unconverted solid and its water, per kg of biomass",
-         "kJ/(kg·K)",
-         kIncompleteBiomass,
-         "CpspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1000, 1, 1.2)",
-         "8.010856224",
-         {"the mean specific heats of the products (CpN2, CpO2, CpCO2, CpH2O), of the unconverted "
-          "solid (CpAsh) and of its water"}},
+         "kJ/(kg·K)", kIncompleteBiomass, "CpspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1000, 1, 1.2)",
+         "8.010856224", kBiomassHeat},
         {kBiomassRowArgument, kFluegasTemperatureArgument, kConversionArgument,
          kBiomassExcessAirArgument}),
     row<biomassProductEnthalpy, ScalarResult<>, BiomassRow<7>, Scalar<>, Scalar<>, Scalar<>>(
@@ -908,12 +901,8 @@ constexpr CatalogueRow catalogue[] = {
         {Field::compositionRows,
          "enthalpy above 0 °C of the products, the unconverted solid and "
          "its water, per kg of biomass, tg·CpspB",
-         "kJ/kg",
-         kIncompleteBiomass,
-         "HspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1000, 1, 1.2)",
-         "8010.856224",
-         {"the mean specific heats of the products (CpN2, CpO2, CpCO2, CpH2O), of the unconverted "
-          "solid (CpAsh) and of its water"}},
+         "kJ/kg", kIncompleteBiomass, "HspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1000, 1, 1.2)",
+         "8010.856224", kBiomassHeat},
         {kBiomassRowArgument, kFluegasTemperatureArgument, kConversionArgument,
          kBiomassExcessAirArgument}),
     row<biomassHeatingValue, ScalarResult<>, BiomassRow<7>, Scalar<>, Scalar<>>(
@@ -921,34 +910,21 @@ constexpr CatalogueRow catalogue[] = {
         {Field::compositionRows,
          "heating value left in the unconverted biomass and the "
          "combustible products (negative for r > 1)",
-         "kJ/kg",
-         kIncompleteBiomass,
-         "QwB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 0.5, 1.2)",
-         "7865.643667",
-         {"the heating values of carbon monoxide (10120 kJ/kg), hydrogen (119000 kJ/kg) and carbon "
-          "(33810 kJ/kg), less 2500 kJ/kg for the moisture of the fuel"}},
+         "kJ/kg", kIncompleteBiomass, "QwB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 0.5, 1.2)",
+         "7865.643667", kBiomassHeatingValue},
         {kBiomassRowArgument, kConversionArgument, kBiomassExcessAirArgument}),
 
     // Single-phase friction (positions 96-99).
     row<colebrookLambda, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>>(
         "DragColebrook", parameters<"Re, d, eps">, "DragColebrook",
-        {Field::hydraulics,
-         "Darcy friction factor of the Colebrook equation",
-         "",
-         kNoColebrookRoot,
-         "DragColebrook(1e5, 0.05, 0.0001)",
-         "0.02501297714",
-         {kColebrook, kNoSteam}},
+        {Field::hydraulics, "Darcy friction factor of the Colebrook equation", "", kNoColebrookRoot,
+         "DragColebrook(1e5, 0.05, 0.0001)", "0.02501297714", kColebrookFriction},
         {ArgumentDoc{"", "Reynolds number"}, kInnerDiameterArgument, kRoughnessArgument}),
     row<frictionPerLength, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "cFrict", parameters<"w,d,eps,rho,visc">, "Friction factor",
-        {Field::hydraulics,
-         "friction coefficient per length λ/d, Re = rho·w·d/visc",
-         "1/m",
-         kNoColebrookRoot,
-         "cFrict(2, 0.05, 0.0001, 800, 0.0001)",
-         "0.4722040461",
-         {kColebrook, kNoSteam}},
+        {Field::hydraulics, "friction coefficient per length λ/d, Re = rho·w·d/visc", "1/m",
+         kNoColebrookRoot, "cFrict(2, 0.05, 0.0001, 800, 0.0001)", "0.4722040461",
+         kColebrookFriction},
         {ArgumentDoc{"m/s", "velocity"}, kInnerDiameterArgument, kRoughnessArgument,
          ArgumentDoc{"kg/m³", "density"}, ArgumentDoc{"Pa·s", "dynamic viscosity"}}),
     row<frictionPerLengthG, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
@@ -956,11 +932,8 @@ constexpr CatalogueRow catalogue[] = {
         {Field::hydraulics,
          "friction coefficient per length λ/d of saturated water at p, "
          "Re = G·d/μ′",
-         "1/m",
-         kNoSaturatedColebrook,
-         "cFrict1(1000, 0.05, 0.0001, 10)",
-         "0.4735698211",
-         {kColebrook, kSteamViscosity | kSteamProperties}},
+         "1/m", kNoSaturatedColebrook, "cFrict1(1000, 0.05, 0.0001, 10)", "0.4735698211",
+         kColebrookOfWater},
         {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument,
          kSaturationPressureArgument}),
     row<frictionPerLengthW, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
@@ -968,46 +941,28 @@ constexpr CatalogueRow catalogue[] = {
         {Field::hydraulics,
          "friction coefficient per length λ/d of saturated water at p and "
          "velocity w",
-         "1/m",
-         kNoSaturatedColebrook,
-         "cFrict2(1.5, 0.05, 0.0001, 10)",
-         "0.473386979",
-         {kColebrook, kSteamViscosity | kSteamProperties}},
+         "1/m", kNoSaturatedColebrook, "cFrict2(1.5, 0.05, 0.0001, 10)", "0.473386979",
+         kColebrookOfWater},
         {ArgumentDoc{"m/s", "velocity"}, kInnerDiameterArgument, kRoughnessArgument,
          kSaturationPressureArgument}),
 
     // Void fraction and two-phase multipliers (positions 100-107).
     row<volumetricFraction, ScalarResult<>, Scalar<>, Scalar<>>(
         "volFraction", parameters<"x, p">, "volumetric fraction",
-        {Field::hydraulics,
-         "homogeneous volumetric vapour fraction of saturated water and steam",
-         "",
-         kNoSaturatedProperties,
-         "volFraction(0.3, 10)",
-         "0.841575053",
-         {"the homogeneous model, β = 1/(1 + (1/x − 1)·ρ″/ρ′)", kSteamProperties}},
+        {Field::hydraulics, "homogeneous volumetric vapour fraction of saturated water and steam",
+         "", kNoSaturatedProperties, "volFraction(0.3, 10)", "0.841575053", kHomogeneous},
         {kDrynessArgument, kSaturationPressureArgument}),
     row<voidFractionThom, ScalarResult<>, Scalar<>, Scalar<>>(
         "voidFraction_Thom", parameters<"x, p">, "void fraction (Thom)",
-        {Field::hydraulics,
-         "void fraction of saturated water and steam after Thom",
-         "",
-         kNoSaturatedProperties,
-         "voidFraction_Thom(0.3, 10)",
-         "0.7581775526",
-         {"Thom's void fraction, α = 1/(1 + ((1 − x)/x)·(ρ″/ρ′)^0.89·(μ′/μ″)^0.18)",
-          kSteamViscosity | kSteamProperties}},
+        {Field::hydraulics, "void fraction of saturated water and steam after Thom", "",
+         kNoSaturatedProperties, "voidFraction_Thom(0.3, 10)", "0.7581775526", kThomVoid},
         {kDrynessArgument, kSaturationPressureArgument}),
     row<voidFractionVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "voidFraction_VDI", parameters<"G,d,eps,p,x">, "void fraction (VDI)",
-        {Field::hydraulics,
-         "void fraction of saturated water and steam by the VDI method",
-         "",
+        {Field::hydraulics, "void fraction of saturated water and steam by the VDI method", "",
          "NaN where the saturated properties at p have no value, and in the separated-flow "
          "regime for eps ≤ 0",
-         "voidFraction_VDI(1000, 0.05, 0.0001, 10, 0.3)",
-         "0.8185459041",
-         {"the VDI method, by flow regime", kSteamViscosity | kSteamProperties}},
+         "voidFraction_VDI(1000, 0.05, 0.0001, 10, 0.3)", "0.8185459041", kVdiVoid},
         {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument, kSaturationPressureArgument,
          kDrynessArgument}),
     row<multiplierThom, ScalarResult<>, Scalar<>, Scalar<>>(
@@ -1015,60 +970,32 @@ constexpr CatalogueRow catalogue[] = {
         {Field::hydraulics,
          "two-phase friction multiplier (1 − x)/(1 − α) after Thom (not "
          "squared)",
-         "",
-         kNoSaturatedProperties,
-         "MultiplierTP_Thom(0.3, 10)",
-         "2.894685781",
-         {"Thom's multiplier (1 − x)/(1 − α) with Thom's void fraction",
-          kSteamViscosity | kSteamProperties}},
+         "", kNoSaturatedProperties, "MultiplierTP_Thom(0.3, 10)", "2.894685781", kThomMultiplier},
         {kDrynessArgument, kSaturationPressureArgument}),
     row<multiplierAwada, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "MultiplierTP_Awada", parameters<"G, d, eps, x, p">, "Friction Multiplier (Awada)",
-        {Field::hydraulics,
-         "two-phase friction multiplier after Awada",
-         "",
-         kNoSaturatedProperties,
-         "MultiplierTP_Awada(1000, 0.05, 0.0001, 0.3, 10)",
-         "4.385892283",
-         {"Awada's two-phase multiplier with the friction factor of Churchill",
-          kSteamViscosity | kSteamProperties}},
+        {Field::hydraulics, "two-phase friction multiplier after Awada", "", kNoSaturatedProperties,
+         "MultiplierTP_Awada(1000, 0.05, 0.0001, 0.3, 10)", "4.385892283", kAwada},
         {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument, kDrynessArgument,
          kSaturationPressureArgument}),
     row<multiplierFriedel, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "MultiplierTP_Friedel", parameters<"G, d, eps, x, p">, "Friction Multiplier (Friedel)",
-        {Field::hydraulics,
-         "two-phase friction multiplier after Friedel",
-         "",
-         kNoSaturatedProperties,
-         "MultiplierTP_Friedel(1000, 0.05, 0.0001, 0.3, 10)",
-         "5.755323516",
-         {"Friedel's two-phase multiplier with the friction factor of Churchill and the surface "
-          "tension of water in the IAPWS form",
-          kSteamViscosity | kSteamProperties}},
+        {Field::hydraulics, "two-phase friction multiplier after Friedel", "",
+         kNoSaturatedProperties, "MultiplierTP_Friedel(1000, 0.05, 0.0001, 0.3, 10)", "5.755323516",
+         kFriedel},
         {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument, kDrynessArgument,
          kSaturationPressureArgument}),
     row<multiplierVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "MultiplierTP_VDI", parameters<"G, d, p, x">, "MultiplierTP_VDI",
-        {Field::hydraulics,
-         "two-phase friction multiplier of the VDI method",
-         "",
-         kVDINotApplicable,
-         "MultiplierTP_VDI(1000, 0.05, 10, 0.3)",
-         "4.162588673",
-         {"the VDI method", kSteamProperties},
+        {Field::hydraulics, "two-phase friction multiplier of the VDI method", "",
+         kVDINotApplicable, "MultiplierTP_VDI(1000, 0.05, 10, 0.3)", "4.162588673", kVdiMultiplier,
          OutsideMarker::vdiZero},
         {kMassFluxArgument, kInnerDiameterArgument, kSaturationPressureArgument, kDrynessArgument}),
     row<frictionGradientVDI, ScalarResult<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>, Scalar<>>(
         "PressureDropFrictionTP_VDI", parameters<"G, d, eps, p, x">, "PressureDropFrictionTP_VDI",
-        {Field::hydraulics,
-         "frictional pressure gradient of a two-phase flow by the VDI method",
-         "Pa/m",
-         kVDINotApplicable,
-         "PressureDropFrictionTP_VDI(1000, 0.05, 0.0001, 10, 0.3)",
-         "1427.753974",
-         {"the VDI method with the friction factor of the Colebrook equation",
-          kSteamViscosity | kSteamProperties},
-         OutsideMarker::vdiZero},
+        {Field::hydraulics, "frictional pressure gradient of a two-phase flow by the VDI method",
+         "Pa/m", kVDINotApplicable, "PressureDropFrictionTP_VDI(1000, 0.05, 0.0001, 10, 0.3)",
+         "1427.753974", kVdiGradient, OutsideMarker::vdiZero},
         {kMassFluxArgument, kInnerDiameterArgument, kRoughnessArgument, kSaturationPressureArgument,
          kDrynessArgument}),
 
@@ -1082,11 +1009,7 @@ constexpr CatalogueRow catalogue[] = {
          "Pa",
          "0 for l ≤ 0 or H ≤ 0; NaN or ±∞ for Dw, n or d = 0; NaN where the water and steam "
          "properties at P1 have no value",
-         "TwoPhaseDrop(10, 15, 1200, 100, 0.05, 30, 25, 2, 8000)",
-         "125778.8842",
-         {"friction by the Colebrook equation with Thom's multiplier, local losses, and the static "
-          "head with Thom's void fraction, over the single-phase and the boiling section",
-          kSteamViscosity | kSteamProperties}},
+         "TwoPhaseDrop(10, 15, 1200, 100, 0.05, 30, 25, 2, 8000)", "125778.8842", kHeatedTube},
         {ArgumentDoc{"kg/s", "water mass flow"}, ArgumentDoc{"MPa", "inlet pressure"},
          ArgumentDoc{"kJ/kg", "inlet specific enthalpy"},
          ArgumentDoc{"", "number of parallel tubes"}, kInnerDiameterArgument,

@@ -45,6 +45,7 @@ struct ArgumentInfo {
                          // must have (0 for scalars and fuel vectors, whose lengths the edition's
                          // combustion model admits)
     Range range;         // scalars: the closed interval the adapter checks; code 0: unchecked
+    double factor;       // scalars: the factor the adapter applies first (kJ to J), else 1
     const char* unit;    // UTF-8: "°C", "MPa", "kJ/kg", "" where dimensionless
     const char* meaning; // English: "temperature", "excess-air ratio", ...
 };
@@ -90,6 +91,8 @@ inline constexpr int kMaxConditionCodes = 2;
 
 struct CatalogueRow {
     FunctionRecord record; // the strings of the current set, and the adapter
+    const char* routine;   // the C++ routine the adapter calls: "boilerfn::enthalpyTP"
+    double resultFactor;   // the factor the adapter applies to its value (J to kJ)
     FunctionSets sets;
     bool registeredAfterNext;      // handed to the host after the row that follows it
     const char* legacyDescription; // the legacy set's description where it differs

@@ -9,19 +9,23 @@
 // The most arguments a user function of this library takes.
 inline constexpr int kMaxUserFunctionArguments = 10;
 
+namespace boilerfn::host_records {
 template <std::size_t, class T> using Repeated = T;
 template <class Indices> struct UserFunctionType;
 template <std::size_t... I> struct UserFunctionType<std::index_sequence<I...>> {
     using type = std::int32_t (*)(void* result, Repeated<I, const void*>... args);
 };
+} // namespace boilerfn::host_records
+
 // A user function of n arguments: called with the result record, then n argument records.
 template <std::size_t n>
-using UserFunctionOf = typename UserFunctionType<std::make_index_sequence<n>>::type;
+using UserFunctionOf =
+    typename boilerfn::host_records::UserFunctionType<std::make_index_sequence<n>>::type;
 
 // The routine of a function record: one pointer, to a user function of the record's argCount
 // arguments. Its C++ type follows that count, so a table of records is a constant and the
 // host side calls it without a cast.
-union UserFunction {
+union UserFunctionPointer {
     UserFunctionOf<1> of1;
     UserFunctionOf<2> of2;
     UserFunctionOf<3> of3;
@@ -33,17 +37,17 @@ union UserFunction {
     UserFunctionOf<9> of9;
     UserFunctionOf<10> of10;
 
-    constexpr UserFunction() : of1(nullptr) {}
-    constexpr UserFunction(UserFunctionOf<1> f) : of1(f) {}
-    constexpr UserFunction(UserFunctionOf<2> f) : of2(f) {}
-    constexpr UserFunction(UserFunctionOf<3> f) : of3(f) {}
-    constexpr UserFunction(UserFunctionOf<4> f) : of4(f) {}
-    constexpr UserFunction(UserFunctionOf<5> f) : of5(f) {}
-    constexpr UserFunction(UserFunctionOf<6> f) : of6(f) {}
-    constexpr UserFunction(UserFunctionOf<7> f) : of7(f) {}
-    constexpr UserFunction(UserFunctionOf<8> f) : of8(f) {}
-    constexpr UserFunction(UserFunctionOf<9> f) : of9(f) {}
-    constexpr UserFunction(UserFunctionOf<10> f) : of10(f) {}
+    constexpr UserFunctionPointer() : of1(nullptr) {}
+    constexpr UserFunctionPointer(UserFunctionOf<1> f) : of1(f) {}
+    constexpr UserFunctionPointer(UserFunctionOf<2> f) : of2(f) {}
+    constexpr UserFunctionPointer(UserFunctionOf<3> f) : of3(f) {}
+    constexpr UserFunctionPointer(UserFunctionOf<4> f) : of4(f) {}
+    constexpr UserFunctionPointer(UserFunctionOf<5> f) : of5(f) {}
+    constexpr UserFunctionPointer(UserFunctionOf<6> f) : of6(f) {}
+    constexpr UserFunctionPointer(UserFunctionOf<7> f) : of7(f) {}
+    constexpr UserFunctionPointer(UserFunctionOf<8> f) : of8(f) {}
+    constexpr UserFunctionPointer(UserFunctionOf<9> f) : of9(f) {}
+    constexpr UserFunctionPointer(UserFunctionOf<10> f) : of10(f) {}
 
     // The function as one of n arguments: n is the count it was made with.
     template <std::size_t n> constexpr UserFunctionOf<n> of() const {
@@ -90,7 +94,7 @@ union UserFunction {
         return status;
     }
 };
-static_assert(sizeof(UserFunction) == sizeof(void*));
+static_assert(sizeof(UserFunctionPointer) == sizeof(void*));
 
 extern "C" {
 
@@ -117,7 +121,7 @@ struct FunctionRecord {
     const char* name;
     const char* parameters;
     const char* description;
-    UserFunction routine; // a user function of argCount arguments
+    UserFunctionPointer routine; // a user function of argCount arguments
     std::uint32_t returnType;
     std::uint32_t argCount;
     std::uint32_t argTypes[kMaxArguments];

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstddef>
+#include <source_location>
+#include <string_view>
 
 #include "boilerfn/combustion.hpp"
 #include "combustion/fuel_model.hpp"
@@ -91,6 +93,33 @@ template <FixedString s>
 inline constexpr ParameterList parameters{Parameters<s>::text.text, Parameters<s>::names.data(),
                                           Parameters<s>::names.size()};
 
+// The qualified name of a routine, as the compiler spells the template argument that names it
+// in the name of the function that takes it ("... [with auto routine = boilerfn::satPressure;
+// ...]"); of a checked routine (ratioChecked<boilerfn::lmtdCross>) the routine it checks.
+template <auto routine> constexpr std::string_view spelledRoutine() {
+    std::string_view name = std::source_location::current().function_name();
+    constexpr std::string_view key = "routine = ";
+    name.remove_prefix(name.find(key) + key.size());
+    name = name.substr(0, name.find_first_of(";]"));
+    if (const std::size_t open = name.find('<'); open != std::string_view::npos)
+        name = name.substr(open + 1, name.rfind('>') - open - 1);
+    if (name.starts_with('&'))
+        name.remove_prefix(1);
+    return name;
+}
+
+// That name as a zero-terminated string of static storage.
+template <auto routine> struct RoutineName {
+    static constexpr std::string_view spelled = spelledRoutine<routine>();
+    static_assert(spelled.starts_with("boilerfn::"), "the compiler spells routines otherwise");
+    static constexpr auto text = [] {
+        std::array<char, spelled.size() + 1> text{};
+        for (std::size_t i = 0; i < spelled.size(); ++i)
+            text[i] = spelled[i];
+        return text;
+    }();
+};
+
 // Not constexpr: a row whose parameter string names another number of arguments than its
 // adapter takes stops the compilation where it calls this.
 void parameterStringDoesNotFitTheAdapter();
@@ -106,13 +135,16 @@ constexpr CatalogueRow row(const char* name, const ParameterList& parameterStrin
     r.record.name = name;
     r.record.parameters = parameterString.text;
     r.record.description = description;
-    r.record.routine = UserFunction(&Adapter<routine, Result, Args...>::call);
+    r.record.routine = UserFunctionPointer(&Adapter<routine, Result, Args...>::call);
+    r.routine = RoutineName<routine>::text.data();
+    r.resultFactor = Result::factor;
     r.record.returnType = Result::type;
     r.record.argCount = n;
     if (parameterString.count != n)
         parameterStringDoesNotFitTheAdapter();
     const ArgumentInfo infos[] = {
-        {{}, Args::kind, Args::capacity, Args::components, Args::checked, nullptr, nullptr}
+        {nullptr, Args::kind, Args::capacity, Args::components, Args::checked, Args::factor,
+         nullptr, nullptr}
         ...
     };
     const std::uint32_t types[] = {Args::type...};

@@ -9,10 +9,8 @@
 
 #include <cmath>
 
+#include "boilerfn/steam.hpp"
 #include "numeric/numeric.hpp"
-#include "steam/saturated_states.hpp"
-#include "steam/saturation.hpp"
-#include "steam/transport.hpp"
 
 namespace boilerfn {
 namespace {

@@ -6,15 +6,10 @@
 
 #include <cstdint>
 
+#include "boilerfn/steam.hpp"
 #include "hydraulics/friction.hpp"
 #include "hydraulics/two_phase.hpp"
 #include "numeric/numeric.hpp"
-#include "steam/inverse.hpp"
-#include "steam/region_tp.hpp"
-#include "steam/saturated_states.hpp"
-#include "steam/saturation.hpp"
-#include "steam/single_phase.hpp"
-#include "steam/transport.hpp"
 
 namespace boilerfn {
 namespace {
@@ -36,9 +31,8 @@ struct Liquid {
 // then taken on the saturation line at t, whose pressure differs from p only by that
 // disagreement.
 Liquid singlePhaseWater(double t, double p) {
-    const TpRegion region = regionTP(reducedTemperature(t), reducedPressure(p));
-    const bool onVapourSide = region == TpRegion::steam22 || region == TpRegion::steam23;
-    const double v = onVapourSide ? satLiquidVolume(t) : volumeTP(t, p);
+    const SteamState water = stateTP(t, p);
+    const double v = water.phase == Phase::vapour ? satLiquidVolume(t) : volume(water);
     return {1.0 / v, viscosityTV(t, v)};
 }
 

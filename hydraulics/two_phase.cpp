@@ -10,10 +10,8 @@
 
 #include <cmath>
 
+#include "boilerfn/steam.hpp"
 #include "hydraulics/friction.hpp"
-#include "steam/saturated_states.hpp"
-#include "steam/saturation.hpp"
-#include "steam/transport.hpp"
 
 namespace boilerfn {
 namespace {

@@ -1,7 +1,7 @@
 // Numeric helpers shared by every field of the library: bounds and integer powers formed by
 // plain comparisons and repeated multiplication, the one secant iteration that the solvers
 // use, the safeguarded solvers that finish where an iteration fails, the fixed-point
-// iteration, the bracket expansion, and the factors between kJ and J.
+// iteration, the bracket expansion, and the factors between kJ and J and the Celsius offset.
 #pragma once
 
 #include <bit>
@@ -19,9 +19,11 @@ inline constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 inline constexpr int kIterationCap = 1000;
 
 // Unit factors between kJ (the user functions, the combustion and heat-exchange routines) and
-// J (the water and steam routines, the specific heats of gases).
+// J (the water and steam routines, the specific heats of gases), and the absolute temperature
+// of 0 °C.
 inline constexpr double kJoulePerKilojoule = 1000.0;
 inline constexpr double kKilojoulePerJoule = 0.001;
+inline constexpr double kCelsiusOffset = 273.15; // K at 0 °C
 
 // x when 0 <= x, else -x (so NaN stays NaN with its sign flipped).
 constexpr double absValue(double x) {
@@ -361,6 +363,36 @@ template <class F> bool expandBracket(F&& f, Bracket& b, double growth) {
         }
     }
     return true;
+}
+
+} // namespace boilerfn
+
+namespace boilerfn {
+
+// A function's value and its derivative at a point, for Newton's iteration.
+struct ValueSlope {
+    double f;
+    double df;
+};
+
+// Newton's iteration x <- x - f(x)/f'(x) from x0, with valueSlope(x) giving {f(x), f'(x)}:
+// returns the x after the first step that moves it by no more than tol |x|, or an x at which
+// |f| <= residualTol, and kUndefined where a step is not finite or kIterationCap steps have
+// not settled.
+template <class F> double newton(F&& valueSlope, double x0, double tol, double residualTol = 0.0) {
+    double x = x0;
+    for (int step = 0; step < kIterationCap; ++step) {
+        const ValueSlope v = valueSlope(x);
+        if (absValue(v.f) <= residualTol)
+            return x;
+        const double dx = v.f / v.df;
+        if (!std::isfinite(dx))
+            return v.f == 0.0 ? x : kUndefined;
+        x -= dx;
+        if (!(absValue(dx) > tol * absValue(x)))
+            return x;
+    }
+    return kUndefined;
 }
 
 } // namespace boilerfn

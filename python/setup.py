@@ -2,14 +2,31 @@
 boilerfn_python) and packages them with the pure-Python modules."""
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
 
+REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
+INSTALL = ("/usr/bin/python3 -m pip install --user --break-system-packages "
+           "--no-build-isolation ./python")
+
+# The package is built against the NumPy of the interpreter that builds it: without one, say
+# so in one line (another python3 may come first on PATH) rather than fail deep in the build.
+try:
+    import numpy
+    import setuptools
+    import wheel  # noqa: F401  (pip builds a wheel)
+except ImportError as missing:
+    sys.exit(f"boilerfn: {sys.executable} has no {missing.name}; build with the Python that "
+             f"has NumPy, e.g. Debian's: {INSTALL}")
+
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
 
-REPOSITORY = pathlib.Path(__file__).resolve().parent.parent
+# The CMake project's version is the package's.
+VERSION = re.search(r"project\(boilerfn VERSION ([0-9.]+)",
+                    (REPOSITORY / "CMakeLists.txt").read_text()).group(1)
 
 
 class CMakeBuild(build_ext):
@@ -18,7 +35,7 @@ class CMakeBuild(build_ext):
         stage = build / "stage"
         subprocess.check_call([
             "cmake", "-S", str(REPOSITORY), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
-            "-DBOILERFN_TESTS=OFF", "-DBOILERFN_PYTHON=ON",
+            "-DBUILD_TESTING=OFF", "-DBOILERFN_PYTHON=ON",
             f"-DPython3_EXECUTABLE={sys.executable}", f"-DBOILERFN_PYTHON_DIR={stage}"])
         jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", str(os.cpu_count() or 2))
         subprocess.check_call(["cmake", "--build", str(build), "--target", "boilerfn_python",
@@ -29,9 +46,11 @@ class CMakeBuild(build_ext):
             target = pathlib.Path(self.get_ext_fullpath(ext.name))
             target.parent.mkdir(parents=True, exist_ok=True)
             shutil.copyfile(built, target)
+        shutil.copyfile(stage / "boilerfn" / "_build.py", target.parent / "_build.py")
 
 
 setup(
+    version=VERSION,
     packages=["boilerfn"],
     package_data={"boilerfn": ["*.pyi", "py.typed"]},
     ext_modules=[Extension("boilerfn._core", sources=[]),

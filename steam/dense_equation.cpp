@@ -87,10 +87,10 @@ double densePressure(const DenseIsotherm& iso, double chi) {
            rho / chi * iso.tailFactor * tail.slope;
 }
 
-double denseProperty(const DenseIsotherm& iso, double chi, int mode) {
-    if (!validMode(mode))
+double denseProperty(const DenseIsotherm& iso, double chi, Property property) {
+    if (property == Property::volume)
         return kUndefined;
-    if (mode == kModePressure)
+    if (property == Property::pressure)
         return densePressure(iso, chi);
     countEquationEvaluation();
     const double theta = iso.theta;
@@ -113,7 +113,7 @@ double denseProperty(const DenseIsotherm& iso, double chi, int mode) {
         eEnthalpy += (25.0 * k + 1.0) * kDense.E[k - 1] * (1.0 / thetaPower);
     }
     const double lnTheta = std::log(theta);
-    if (mode == kModeEntropy)
+    if (property == Property::entropy)
         return idealEntropy(theta, lnTheta) + eEntropy + kGasFactor * (std::log(chi) - v.plain) -
                g.entropy + 200.0 * (1.0 / (iso.theta200 * theta)) * tail.value;
     const double slope = groupSlope<kDensePower>(kDenseSlope, iso.f, power, kDenseGroups);
@@ -121,10 +121,10 @@ double denseProperty(const DenseIsotherm& iso, double chi, int mode) {
            rho * slope + 201.0 * iso.tailFactor * tail.value - rho * iso.tailFactor * tail.slope;
 }
 
-double denseEq(double theta, double chi, int mode) {
-    if (!validMode(mode))
+double denseEq(double theta, double chi, Property property) {
+    if (property == Property::volume)
         return kUndefined;
-    return denseProperty(denseIsotherm(theta), chi, mode);
+    return denseProperty(denseIsotherm(theta), chi, property);
 }
 
 } // namespace boilerfn

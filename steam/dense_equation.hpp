@@ -9,9 +9,9 @@
 
 namespace boilerfn {
 
-// Dense fluid between 340 °C and 550 °C (theta, chi > 0): mode 1 (kModePressure)
-// beta = -d psi / d chi, 2 sigma, 3 eta.
-double denseEq(double theta, double chi, int mode);
+// Dense fluid between 340 °C and 550 °C (theta, chi > 0): the pressure
+// beta = -d psi / d chi, the entropy sigma or the enthalpy eta; NaN for the volume.
+double denseEq(double theta, double chi, Property property);
 
 // The terms of denseEq that depend on theta alone, prepared once for one isotherm, as
 // SteamIsotherm is for steamEq.
@@ -26,6 +26,6 @@ struct DenseIsotherm {
 };
 DenseIsotherm denseIsotherm(double theta);
 double densePressure(const DenseIsotherm& isotherm, double chi);
-double denseProperty(const DenseIsotherm& isotherm, double chi, int mode);
+double denseProperty(const DenseIsotherm& isotherm, double chi, Property property);
 
 } // namespace boilerfn

@@ -10,7 +10,7 @@
 namespace boilerfn {
 
 #ifdef BOILERFN_COUNT_EVALUATIONS
-// Evaluations of liquidEq, steamEq, denseEq and hotSteamEq (one per mode asked, the pressure
+// Evaluations of liquidEq, steamEq, denseEq and hotSteamEq (one per property asked, the pressure
 // kernels of an isotherm included) on this thread since it started.
 inline thread_local std::uint64_t equationEvaluations = 0;
 

@@ -91,10 +91,10 @@ double hotPressure(const HotIsotherm& iso, double chi) {
     return hotPressureFromPowers(iso, chi, chiInverse);
 }
 
-double hotProperty(const HotIsotherm& iso, double chi, int mode) {
-    if (!validMode(mode))
+double hotProperty(const HotIsotherm& iso, double chi, Property property) {
+    if (property == Property::volume)
         return kUndefined;
-    if (mode == kModePressure)
+    if (property == Property::pressure)
         return hotPressure(iso, chi);
     countEquationEvaluation();
     const HotSteamCoefficients& c = kHot;
@@ -125,7 +125,7 @@ double hotProperty(const HotIsotherm& iso, double chi, int mode) {
                          kGasFactor * virialEntropy +
                          iso.ex * (kGasFactor * (2.0 * c.uScale * theta * u - 1.0) * gSum -
                                    c.hFactor * c.uScale * (2.0 * u * u - 1.0) * hSum);
-    if (mode == kModeEntropy)
+    if (property == Property::entropy)
         return sigma;
 
     double virialPsi = 0.0; // sum over k of [chi^(1-k) / (k - 1)] Bk
@@ -137,10 +137,10 @@ double hotProperty(const HotIsotherm& iso, double chi, int mode) {
     return psi + theta * sigma + chi * beta;
 }
 
-double hotSteamEq(double theta, double chi, int mode) {
-    if (!validMode(mode))
+double hotSteamEq(double theta, double chi, Property property) {
+    if (property == Property::volume)
         return kUndefined;
-    return hotProperty(hotIsotherm(theta), chi, mode);
+    return hotProperty(hotIsotherm(theta), chi, property);
 }
 
 } // namespace boilerfn

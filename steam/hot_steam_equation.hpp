@@ -9,9 +9,9 @@
 
 namespace boilerfn {
 
-// Steam above 550 °C up to 800 °C (theta, chi > 0): mode 1 (kModePressure)
-// beta = -d psi / d chi, 2 sigma, 3 eta.
-double hotSteamEq(double theta, double chi, int mode);
+// Steam above 550 °C up to 800 °C (theta, chi > 0): the pressure
+// beta = -d psi / d chi, the entropy sigma or the enthalpy eta; NaN for the volume.
+double hotSteamEq(double theta, double chi, Property property);
 
 // The terms of hotSteamEq that depend on theta alone, prepared once for one isotherm, as
 // SteamIsotherm is for steamEq.
@@ -24,6 +24,6 @@ struct HotIsotherm {
 };
 HotIsotherm hotIsotherm(double theta);
 double hotPressure(const HotIsotherm& isotherm, double chi);
-double hotProperty(const HotIsotherm& isotherm, double chi, int mode);
+double hotProperty(const HotIsotherm& isotherm, double chi, Property property);
 
 } // namespace boilerfn

@@ -1,27 +1,28 @@
 // Properties of water and steam from pressure and entropy, pressure and enthalpy, or
-// temperature and specific volume, wet steam included: the routines declared under "Inverse
-// functions" in the public header. Each classifies its state once and takes the saturation
-// values and bounds of that classification from the class it returns.
+// temperature and specific volume, wet steam included: statePH, statePS, stateTV and the
+// routines declared under "Inverse functions" in the public header. Each classifies its state
+// once, solves it and evaluates its property at the solution.
 #pragma once
 
 #include "boilerfn/steam.hpp"
-#include "steam/isobar.hpp"
-#include "steam/isotherm.hpp"
+#include "steam/context.hpp"
 
 namespace boilerfn {
 
-// Reduced temperature of satTemperature(p), at which drynessPH takes the saturated states.
-double saturationIsothermTheta(double p);
+// temperaturePH(p, h) on the context of p's reduced pressure, which keeps the trial states of
+// the solver for the caller.
+double isobarTemperaturePH(Context& ctx, double h);
 
-// drynessPH with the saturated states found on `saturated`, the isotherm of
-// saturationIsothermTheta(p), which keep them for the caller.
-double saturatedDrynessPH(double p, double h, Isotherm& saturated);
+// The dryness of (p, h) and of a state (drynessPH, dryness(state)) with the saturated states
+// found on the context, moved to the saturation temperature of the pressure
+// (saturationTheta(p)), which keeps them for the caller.
+double saturatedDrynessPH(Context& ctx, double p, double h);
+double drynessOf(Context& ctx, const SteamState& state);
 
-// temperaturePH(p, h) on the isobar of p's reduced pressure, which keeps the volumes of the
-// solver's trial states for the caller.
-double isobarTemperaturePH(Isobar& isobar, double h);
+// Reduced temperature of satTemperature(p), at which the dryness takes the saturated states.
+double saturationTheta(double p);
 
-// pressureTV(t, v) on the isotherm of t's reduced temperature.
-double isothermPressure(Isotherm& isotherm, double v);
+// pressureTV(t, v) on the context of t's reduced temperature.
+double isothermPressure(Context& ctx, double v);
 
 } // namespace boilerfn

@@ -177,14 +177,14 @@ double liquidEnthalpy(const LiquidPoint& q) {
 
 } // namespace
 
-double liquidEq(double theta, double beta, int mode) {
-    if (!validMode(mode))
+double liquidEq(double theta, double beta, Property property) {
+    if (property == Property::pressure)
         return kUndefined;
     countEquationEvaluation();
     const LiquidPoint q = liquidPoint(theta, beta);
-    if (mode == kModeVolume)
+    if (property == Property::volume)
         return liquidVolume(q);
-    if (mode == kModeEntropy)
+    if (property == Property::entropy)
         return liquidEntropy(q);
     return liquidEnthalpy(q);
 }

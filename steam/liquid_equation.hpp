@@ -8,9 +8,9 @@
 
 namespace boilerfn {
 
-// Compressed liquid (theta, beta): mode 1 (kModeVolume) chi = d zeta / d beta, 2 sigma =
-// -d zeta / d theta, 3 eta = zeta - theta d zeta / d theta. Needs
-// 1.72 Y^2 - 2 a4 theta + 2 a5 beta >= 0 and Z > 0 (true up to about 340 °C).
-double liquidEq(double theta, double beta, int mode);
+// Compressed liquid (theta, beta): the volume chi = d zeta / d beta, the entropy
+// sigma = -d zeta / d theta or the enthalpy eta = zeta - theta d zeta / d theta; NaN for the
+// pressure. Needs 1.72 Y^2 - 2 a4 theta + 2 a5 beta >= 0 and Z > 0 (true up to about 340 °C).
+double liquidEq(double theta, double beta, Property property);
 
 } // namespace boilerfn

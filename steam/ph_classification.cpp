@@ -8,8 +8,9 @@
 #include <limits>
 
 #include "numeric/numeric.hpp"
+#include "steam/dense_equation.hpp"
+#include "steam/liquid_equation.hpp"
 #include "steam/region_bounds.hpp"
-#include "steam/region_equations.hpp"
 #include "steam/region_tp.hpp"
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
@@ -22,18 +23,19 @@ constexpr double kBeta340 = 0.6603924635;      // saturation pressure at 340 °C
 constexpr double kDenseThetaTolerance = 0.001; // absolute in theta
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// The bounds of the classification at beta, each the property of `mode` of one state.
+// The bounds of the classification at beta, each the property q of one state.
 
 // The liquid at 340 °C.
-double liquidBound(double beta, int mode) {
-    return liquidEq(kThetaA, beta, mode);
+double liquidBound(double beta, Property q) {
+    return liquidEq(kThetaA, beta, q);
 }
 
-// Steam at 550 °C, its volume found on the start values of `isobar`.
-double hotBound(Isobar& isobar, int mode) {
-    Isotherm hot(kThetaB);
-    const double chi = chiInRegion(hot, isobar, regionTP(hot, isobar.beta()));
-    return steamProperty(hot.steam(), chi, mode);
+// Steam at 550 °C by steamEq, at the volume of the (t, p) state there (which above the
+// isochore's pressure at 550 °C is dense fluid), found on the start values of the context.
+double hotBound(Context& ctx, Property q) {
+    ctx.moveToTemperature(kThetaB);
+    const SteamPoint hot = pointInRegion(ctx, regionTP(ctx));
+    return equationProperty(ctx, Equation::steam, kThetaB, ctx.beta(), hot.chi, q);
 }
 
 // The state of the reference isochore at beta: its temperature and property.
@@ -42,32 +44,21 @@ struct IsochoreState {
     double q;
 };
 
-IsochoreState isochoreState(double beta, int mode) {
+IsochoreState isochoreState(double beta, Property q) {
     const double theta = denseTheta(kChiIso, beta);
-    return {theta, denseEq(theta, kChiIso, mode)};
-}
-
-// The saturated vapour at satTheta and beta, on the isotherm of satTheta.
-struct SaturatedVapour {
-    double chi;
-    double q;
-};
-
-SaturatedVapour saturatedVapour(Isotherm& saturated, double beta, int mode) {
-    const double chi = vapourSecantChi(saturated, beta);
-    return {chi, steamProperty(saturated.steam(), chi, mode)};
+    return {theta, denseEq(theta, kChiIso, q)};
 }
 
 // The class up to the reference isochore at beta, with the bounds it passes: the liquid up
 // to 340 °C (region 12) or the dense fluid above it (32); region none where q lies above the
 // isochore.
 PhClass upToIsochore(double beta, double q, PhClass c) {
-    c.liquidBound = liquidBound(beta, c.mode);
+    c.liquidBound = liquidBound(beta, c.property);
     if (q <= c.liquidBound) {
         c.region = PhRegion::liquid12;
         return c;
     }
-    const IsochoreState isochore = isochoreState(beta, c.mode);
+    const IsochoreState isochore = isochoreState(beta, c.property);
     c.thetaIsochore = isochore.theta;
     c.isochore = isochore.q;
     if (q <= c.isochore)
@@ -81,32 +72,32 @@ PhClass inRegion(PhClass c, PhRegion region) {
 }
 
 // Above the saturated vapour: steam (`steam`) up to 550 °C, hot steam above.
-PhClass steamOrHot(Isobar& isobar, double q, PhClass c, PhRegion steam) {
-    c.hotBound = hotBound(isobar, c.mode);
+PhClass steamOrHot(Context& ctx, double q, PhClass c, PhRegion steam) {
+    c.hotBound = hotBound(ctx, c.property);
     return inRegion(c, q <= c.hotBound ? steam : PhRegion::hot4);
 }
 
-// Above the saturated liquid of satTheta: wet steam (`wet`) up to the saturated vapour, then
-// steam or hot steam.
-PhClass wetOrSteam(Isobar& isobar, Isotherm& saturated, double q, PhClass c, PhRegion wet) {
-    const SaturatedVapour vapour = saturatedVapour(saturated, isobar.beta(), c.mode);
-    c.chiVapour = vapour.chi;
-    c.vapour = vapour.q;
+// Above the saturated liquid of satTheta, with the context at satTheta: wet steam (`wet`) up
+// to the saturated vapour of the secant at beta, then steam or hot steam.
+PhClass wetOrSteam(Context& ctx, double q, PhClass c, PhRegion wet) {
+    c.chiVapour = vapourSecantChi(ctx, ctx.beta());
+    c.vapour =
+        equationProperty(ctx, Equation::steam, c.satTheta, ctx.beta(), c.chiVapour, c.property);
     if (q <= c.vapour)
         return inRegion(c, wet);
-    return steamOrHot(isobar, q, c, PhRegion::steam22);
+    return steamOrHot(ctx, q, c, PhRegion::steam22);
 }
 
 // Up to 340 °C of saturation: liquid up to the saturated liquid of liquidEq.
-PhClass classifyBelow340(Isobar& isobar, double q, PhClass c) {
-    const double beta = isobar.beta();
+PhClass classifyBelow340(Context& ctx, double q, PhClass c) {
+    const double beta = ctx.beta();
     c.satTheta = thetaSat(beta);
-    c.chiLiquid = liquidEq(c.satTheta, beta, kModeVolume);
-    c.liquid = liquidEq(c.satTheta, beta, c.mode);
+    c.chiLiquid = liquidEq(c.satTheta, beta, Property::volume);
+    c.liquid = liquidEq(c.satTheta, beta, c.property);
     if (q <= c.liquid)
         return inRegion(c, PhRegion::liquid11);
-    Isotherm saturated(c.satTheta);
-    return wetOrSteam(isobar, saturated, q, c, PhRegion::wet7);
+    ctx.moveToTemperature(c.satTheta);
+    return wetOrSteam(ctx, q, c, PhRegion::wet7);
 }
 
 // From the lower bound of the liquid-like region `liquidLike` (dense31 by denseEq, steam21
@@ -117,107 +108,135 @@ PhClass classifyBelow340(Isobar& isobar, double q, PhClass c) {
 // end on a step with equal residuals at isolated pressures (22.0464 MPa, for one) and return
 // a non-finite volume, at which the equation still gives a finite number; the classification
 // then has no saturated liquid.
-PhClass upToSaturatedLiquid(Isobar& isobar, double q, PhClass c, PhRegion liquidLike,
-                            PhRegion wet) {
-    const double beta = isobar.beta();
+PhClass upToSaturatedLiquid(Context& ctx, double q, PhClass c, PhRegion liquidLike, PhRegion wet) {
+    const double beta = ctx.beta();
     c.satTheta = minValue(thetaSat(beta), kThetaS5);
-    Isotherm saturated(c.satTheta);
-    c.chiLiquid = satLiquidChi(saturated, beta);
-    isobar.keepSatLiquid(c.chiLiquid);
-    if (!std::isfinite(c.chiLiquid))
-        c.liquid = kUndefined;
-    else if (liquidLike == PhRegion::dense31)
-        c.liquid = denseProperty(saturated.dense(), c.chiLiquid, c.mode);
-    else
-        c.liquid = steamProperty(saturated.steam(), c.chiLiquid, c.mode);
+    ctx.moveToTemperature(c.satTheta);
+    c.chiLiquid = satLiquidStartChi(ctx);
+    c.liquid = std::isfinite(c.chiLiquid)
+                   ? equationProperty(ctx, equationOf(liquidLike), c.satTheta, beta, c.chiLiquid,
+                                      c.property)
+                   : kUndefined;
     if (q <= c.liquid)
         return inRegion(c, liquidLike);
-    return wetOrSteam(isobar, saturated, q, c, wet);
+    return wetOrSteam(ctx, q, c, wet);
 }
 
 // Up to the bound of region 31: liquid up to 340 °C, then dense fluid up to the saturated
 // liquid of denseEq (below 21.39 MPa thetaSat(beta) lies below theta_s5).
-PhClass classifyBelowBeta31(Isobar& isobar, double q, PhClass c) {
-    c.liquidBound = liquidBound(isobar.beta(), c.mode);
+PhClass classifyBelowBeta31(Context& ctx, double q, PhClass c) {
+    c.liquidBound = liquidBound(ctx.beta(), c.property);
     if (q <= c.liquidBound)
         return inRegion(c, PhRegion::liquid12);
-    return upToSaturatedLiquid(isobar, q, c, PhRegion::dense31, PhRegion::wet6);
+    return upToSaturatedLiquid(ctx, q, c, PhRegion::dense31, PhRegion::wet6);
 }
 
 // Up to the lower bound of region 23: liquid, dense fluid up to the isochore, then steamEq's
 // liquid-like states up to its saturated liquid.
-PhClass classifyBelowBeta23(Isobar& isobar, double q, PhClass c) {
-    c = upToIsochore(isobar.beta(), q, c);
+PhClass classifyBelowBeta23(Context& ctx, double q, PhClass c) {
+    c = upToIsochore(ctx.beta(), q, c);
     if (c.region != PhRegion::none)
         return c;
-    return upToSaturatedLiquid(isobar, q, c, PhRegion::steam21, PhRegion::wet5);
+    return upToSaturatedLiquid(ctx, q, c, PhRegion::steam21, PhRegion::wet5);
 }
 
 // Above: liquid, dense fluid up to the isochore, then steam up to 550 °C.
-PhClass classifySupercritical(Isobar& isobar, double q, PhClass c) {
-    const double beta = isobar.beta();
-    c = upToIsochore(beta, q, c);
+PhClass classifySupercritical(Context& ctx, double q, PhClass c) {
+    c = upToIsochore(ctx.beta(), q, c);
     if (c.region != PhRegion::none)
         return c;
-    return steamOrHot(isobar, q, c, PhRegion::steam23);
+    return steamOrHot(ctx, q, c, PhRegion::steam23);
 }
 
-PhClass classify(Isobar& isobar, double q, int mode) {
+PhClass classify(Context& ctx, double q, Property property) {
     PhClass c;
-    c.mode = mode;
-    const double beta = isobar.beta();
+    c.property = property;
+    const double beta = ctx.beta();
     // A NaN or infinite property, like a negative one, lies outside the formulation.
     if (!(beta >= kBetaT) || beta > kBetaMax || !(q >= 0.0) || q == kInfinity)
         return c;
     if (beta <= kBeta340)
-        return classifyBelow340(isobar, q, c);
+        return classifyBelow340(ctx, q, c);
     if (beta <= kBeta31)
-        return classifyBelowBeta31(isobar, q, c);
+        return classifyBelowBeta31(ctx, q, c);
     if (beta <= kBeta23)
-        return classifyBelowBeta23(isobar, q, c);
-    return classifySupercritical(isobar, q, c);
+        return classifyBelowBeta23(ctx, q, c);
+    return classifySupercritical(ctx, q, c);
 }
 
 } // namespace
 
-PhClass classifyPH(Isobar& isobar, double eta) {
-    return classify(isobar, eta, kModeEnthalpy);
+PhClass classifyPH(Context& ctx, double eta) {
+    return classify(ctx, eta, Property::enthalpy);
 }
 
-PhClass classifyPS(Isobar& isobar, double sigma) {
-    return classify(isobar, sigma, kModeEntropy);
+PhClass classifyPS(Context& ctx, double sigma) {
+    return classify(ctx, sigma, Property::entropy);
 }
 
 PhRegion regionPH(double beta, double eta) {
-    Isobar isobar(beta);
-    return classifyPH(isobar, eta).region;
+    Context ctx(kUndefined, beta);
+    return classifyPH(ctx, eta).region;
 }
 
 PhRegion regionPS(double beta, double sigma) {
-    Isobar isobar(beta);
-    return classifyPS(isobar, sigma).region;
+    Context ctx(kUndefined, beta);
+    return classifyPS(ctx, sigma).region;
 }
 
-double regionProperty(Isotherm& isotherm, Isobar& isobar, PhRegion region, int mode) {
-    if (isLiquid(region))
-        return liquidEq(isotherm.theta(), isobar.beta(), mode);
+Equation equationOf(PhRegion region) {
     switch (region) {
+    case PhRegion::liquid11:
+    case PhRegion::liquid12:
+        return Equation::liquid;
     case PhRegion::steam21:
     case PhRegion::steam22:
     case PhRegion::steam23:
-        return steamProperty(isotherm.steam(), chiTP(isotherm, isobar), mode);
+        return Equation::steam;
     case PhRegion::dense31:
     case PhRegion::dense32:
-        return denseProperty(isotherm.dense(), chiTP(isotherm, isobar), mode);
+        return Equation::dense;
     case PhRegion::hot4:
-        return hotProperty(isotherm.hot(), chiTP(isotherm, isobar), mode);
+        return Equation::hotSteam;
     default:
-        return kUndefined;
+        return Equation::none;
+    }
+}
+
+Equation liquidEquationOf(PhRegion wet) {
+    switch (wet) {
+    case PhRegion::wet7:
+        return Equation::liquid;
+    case PhRegion::wet6:
+        return Equation::dense;
+    case PhRegion::wet5:
+        return Equation::steam;
+    default:
+        return Equation::none;
+    }
+}
+
+Phase phaseOf(PhRegion region) {
+    if (isWet(region))
+        return Phase::wet;
+    switch (region) {
+    case PhRegion::liquid11:
+    case PhRegion::liquid12:
+    case PhRegion::steam21:
+    case PhRegion::dense31:
+    case PhRegion::dense32:
+        return Phase::liquid;
+    case PhRegion::steam22:
+    case PhRegion::steam23:
+    case PhRegion::hot4:
+        return Phase::vapour;
+    default:
+        return Phase::none;
     }
 }
 
 double denseTheta(double chi, double beta) {
-    auto f = [&](double theta) { return denseEq(theta, chi, kModePressure) - beta; };
+    auto f = [&](double theta) { return denseEq(theta, chi, Property::pressure) - beta; };
     return secant(f, kThetaS6, f(kThetaS6), kThetaB, f(kThetaB), kDenseThetaTolerance,
                   Tolerance::absolute);
 }

@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "numeric/numeric.hpp"
-#include "steam/isobar.hpp"
+#include "steam/context.hpp"
+#include "steam/state.hpp"
 
 namespace boilerfn {
 
@@ -35,37 +36,37 @@ constexpr bool isLiquid(PhRegion region) {
     return region == PhRegion::liquid11 || region == PhRegion::liquid12;
 }
 
-// A classification of (beta, q), q the reduced enthalpy eta (mode kModeEnthalpy) or entropy
-// sigma (kModeEntropy): its region and the values it computed on the way to it. A value the
-// way did not pass is NaN.
+// A classification of (beta, q), q the reduced enthalpy eta or entropy sigma: its region and
+// the values it computed on the way to it. A value the way did not pass is NaN.
 struct PhClass {
     PhRegion region = PhRegion::none;
-    int mode = 0;                      // the property q
-    double satTheta = kUndefined;      // min(thetaSat(beta), theta_s5)
-    double chiLiquid = kUndefined;     // saturated liquid at satTheta
-    double chiVapour = kUndefined;     // saturated vapour at satTheta
-    double liquid = kUndefined;        // q of the saturated liquid
-    double vapour = kUndefined;        // q of the saturated vapour
-    double liquidBound = kUndefined;   // q of the liquid at 340 °C (liquidEq)
-    double thetaIsochore = kUndefined; // denseTheta(chi_iso, beta)
-    double isochore = kUndefined;      // q of denseEq at (thetaIsochore, chi_iso)
-    double hotBound = kUndefined;      // q of steamEq at 550 °C
+    Property property = Property::enthalpy; // q
+    double satTheta = kUndefined;           // min(thetaSat(beta), theta_s5)
+    double chiLiquid = kUndefined;          // saturated liquid at satTheta
+    double chiVapour = kUndefined;          // saturated vapour at satTheta
+    double liquid = kUndefined;             // q of the saturated liquid
+    double vapour = kUndefined;             // q of the saturated vapour
+    double liquidBound = kUndefined;        // q of the liquid at 340 °C (liquidEq)
+    double thetaIsochore = kUndefined;      // denseTheta(chi_iso, beta)
+    double isochore = kUndefined;           // q of denseEq at (thetaIsochore, chi_iso)
+    double hotBound = kUndefined;           // q of steamEq at 550 °C
 };
 
-// The classification of (isobar.beta(), eta) and of (isobar.beta(), sigma); the saturated
-// liquid it finds at the saturation temperature of beta goes to `isobar` too, for the volumes
-// of the solver's trial states.
-PhClass classifyPH(Isobar& isobar, double eta);
-PhClass classifyPS(Isobar& isobar, double sigma);
+// The classification of (ctx.beta(), eta) and of (ctx.beta(), sigma) on the context of beta:
+// the saturated liquid of regions 21 and 31 is the context's satLiquidStartChi(), and the
+// context is left at the last temperature it took (the saturation temperature for wet steam).
+PhClass classifyPH(Context& ctx, double eta);
+PhClass classifyPS(Context& ctx, double sigma);
 
 // The region alone.
 PhRegion regionPH(double beta, double eta);
 PhRegion regionPS(double beta, double sigma);
 
-// Reduced property (mode 2 sigma, 3 eta) of the equation of the single-phase region `region`
-// at (isotherm.theta(), isobar.beta()): liquidEq for 11 and 12, the chi-based equations at
-// chiTP(theta, beta) for 21-23, 31, 32 and 4; kUndefined for any other region.
-double regionProperty(Isotherm& isotherm, Isobar& isobar, PhRegion region, int mode);
+// The equation of a region (none for wet steam), the equation of the saturated liquid of a
+// wet region (liquidEq in 7, denseEq in 6, steamEq in 5), and the region's phase.
+Equation equationOf(PhRegion region);
+Equation liquidEquationOf(PhRegion wet);
+Phase phaseOf(PhRegion region);
 
 // Reduced temperature at which denseEq meets the reduced pressure beta on the isochore chi.
 double denseTheta(double chi, double beta);

@@ -1,14 +1,17 @@
 // The reduced variables of the water and steam core: theta = T / Tc, beta = p / pc,
 // chi = v / vc, eta = h / (pc vc), sigma = s / (pc vc / Tc), the ideal-gas factor of the
-// chi-based equations, and the mode selector by which a region equation returns one of them.
+// chi-based equations, and the property by which a region equation returns one of them.
 #pragma once
+
+#include <cstdint>
+
+#include "numeric/numeric.hpp"
 
 namespace boilerfn {
 
 // Reducing constants of temperature and pressure, and the units they reduce.
 inline constexpr double kCriticalTemperature = 647.3;     // K
 inline constexpr double kCriticalPressure = 22120000.0;   // Pa
-inline constexpr double kCelsiusOffset = 273.15;          // K at 0 °C
 inline constexpr double kPascalPerMegapascal = 1000000.0; // Pa/MPa
 
 // Reduced temperature (t + 273.15) / 647.3 of a temperature t in °C.
@@ -33,16 +36,10 @@ inline constexpr double kGasFactor = kGasConstant * kCriticalTemperature / kEnth
 static_assert(kEnthalpyScale == 70120.40000000001 && kEntropyScale == 108.32751429012825 &&
               kGasFactor == 4.260321147626082);
 
-// Mode selector of the region equations: the reduced property an equation returns. Any
-// other mode gives NaN.
-inline constexpr int kModeVolume = 1;   // liquidEq: chi = d zeta / d beta
-inline constexpr int kModePressure = 1; // steamEq, denseEq, hotSteamEq: beta = -d psi / d chi
-inline constexpr int kModeEntropy = 2;  // sigma
-inline constexpr int kModeEnthalpy = 3; // eta
-
-// Modes 1, 2 and 3; the equations have no result for another mode.
-constexpr bool validMode(int mode) {
-    return mode >= kModeVolume && mode <= kModeEnthalpy;
-}
+// The reduced property a region equation returns. The liquid equation, a Gibbs function of
+// (theta, beta), gives the volume chi = d zeta / d beta; the chi-based equations, Helmholtz
+// functions of (theta, chi), give the pressure beta = -d psi / d chi; each gives the entropy
+// sigma and the enthalpy eta. An equation asked for the variable it takes gives NaN.
+enum class Property : std::int32_t { volume, pressure, entropy, enthalpy };
 
 } // namespace boilerfn

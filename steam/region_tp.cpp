@@ -3,7 +3,6 @@
 // above 550 °C.
 #include "steam/region_tp.hpp"
 
-#include "steam/isotherm.hpp"
 #include "steam/region_bounds.hpp"
 #include "steam/saturation.hpp"
 
@@ -28,13 +27,27 @@ SatZone satZone(double theta) {
     return SatZone::none;
 }
 
-TpRegion regionTP(double theta, double beta) {
-    Isotherm isotherm(theta);
-    return regionTP(isotherm, beta);
+Equation satLiquidEquationOf(SatZone zone) {
+    switch (zone) {
+    case SatZone::zone7:
+        return Equation::liquid;
+    case SatZone::zone6:
+        return Equation::dense;
+    case SatZone::zone5:
+        return Equation::steam;
+    default:
+        return Equation::none;
+    }
 }
 
-TpRegion regionTP(Isotherm& isotherm, double beta) {
-    const double theta = isotherm.theta();
+TpRegion regionTP(double theta, double beta) {
+    Context ctx(theta, beta);
+    return regionTP(ctx);
+}
+
+TpRegion regionTP(Context& ctx) {
+    const double theta = ctx.theta();
+    const double beta = ctx.beta();
     if (belowFormulation(theta) || theta > kThetaMax || !(beta >= kBetaT) || beta > kBetaMax)
         return TpRegion::none;
     if (theta <= kThetaA)
@@ -45,7 +58,7 @@ TpRegion regionTP(Isotherm& isotherm, double beta) {
         return beta <= kBeta31 ? TpRegion::dense31 : TpRegion::dense32;
     }
     if (theta <= kThetaB) {
-        if (isotherm.isochorePressure() < beta)
+        if (ctx.isochorePressure() < beta)
             return TpRegion::dense32;
         if (beta > kBeta23)
             return TpRegion::steam23;

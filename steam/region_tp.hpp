@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "steam/isotherm.hpp"
+#include "steam/context.hpp"
+#include "steam/state.hpp"
 
 namespace boilerfn {
 
@@ -32,9 +33,48 @@ enum class TpRegion : std::int32_t {
 // Saturation zone of the reduced temperature theta.
 SatZone satZone(double theta);
 
+// The equation that gives the saturated liquid of a zone; Equation::none for no zone.
+Equation satLiquidEquationOf(SatZone zone);
+
 // Region of the state (theta, beta); TpRegion::none outside the formulation or for NaN. The
-// isotherm form takes the isochore pressure from the isotherms of theta.
+// context form classifies (ctx.theta(), ctx.beta()) with the isochore pressure of the context.
 TpRegion regionTP(double theta, double beta);
-TpRegion regionTP(Isotherm& isotherm, double beta);
+TpRegion regionTP(Context& ctx);
+
+// The equation of a region, and its side of the saturation line and the isochore: the
+// liquid-like regions 1, 21, 31 and 32, the steam-like 22, 23 and 4.
+constexpr Equation equationOf(TpRegion region) {
+    switch (region) {
+    case TpRegion::liquid1:
+        return Equation::liquid;
+    case TpRegion::steam21:
+    case TpRegion::steam22:
+    case TpRegion::steam23:
+        return Equation::steam;
+    case TpRegion::dense31:
+    case TpRegion::dense32:
+        return Equation::dense;
+    case TpRegion::hot4:
+        return Equation::hotSteam;
+    default:
+        return Equation::none;
+    }
+}
+
+constexpr Phase phaseOf(TpRegion region) {
+    switch (region) {
+    case TpRegion::liquid1:
+    case TpRegion::steam21:
+    case TpRegion::dense31:
+    case TpRegion::dense32:
+        return Phase::liquid;
+    case TpRegion::steam22:
+    case TpRegion::steam23:
+    case TpRegion::hot4:
+        return Phase::vapour;
+    default:
+        return Phase::none;
+    }
+}
 
 } // namespace boilerfn

@@ -1,10 +1,12 @@
 #include "steam/saturated_states.hpp"
 
 #include "numeric/numeric.hpp"
-#include "steam/region_equations.hpp"
+#include "steam/liquid_equation.hpp"
 #include "steam/region_tp.hpp"
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
+#include "steam/single_phase.hpp"
+#include "steam/state.hpp"
 
 namespace boilerfn {
 namespace {
@@ -14,69 +16,55 @@ namespace {
 constexpr double kCpStep = 0.1;
 constexpr double kLowestTemperature = 0.01;
 
-// Reduced property (mode 2 sigma, 3 eta) of saturated liquid at t, by the equation of the
-// saturation zone.
-double satLiquidProperty(double t, int mode) {
-    Isotherm isotherm(reducedTemperature(t));
-    return satLiquidProperty(isotherm, mode);
+// The property of saturated liquid or vapour at t, on the context of t's reduced
+// temperature.
+double satLiquidAt(double t, Property property) {
+    Context ctx(reducedTemperature(t), kUndefined);
+    return satLiquidProperty(ctx, property);
 }
 
-double satVapourProperty(double t, int mode) {
-    Isotherm isotherm(reducedTemperature(t));
-    return satVapourProperty(isotherm, mode);
+double satVapourAt(double t, Property property) {
+    Context ctx(reducedTemperature(t), kUndefined);
+    return satVapourProperty(ctx, property);
 }
 
 } // namespace
 
-double satLiquidProperty(Isotherm& isotherm, int mode) {
-    const double theta = isotherm.theta();
-    const SatZone zone = satZone(theta);
-    if (zone == SatZone::none)
+double satLiquidProperty(Context& ctx, Property property) {
+    const double theta = ctx.theta();
+    const Equation equation = satLiquidEquationOf(satZone(theta));
+    if (equation == Equation::none)
         return kUndefined;
-    const double betaS = betaSat(theta);
-    if (zone == SatZone::zone7)
-        return liquidEq(theta, betaS, mode);
-    return satLiquidProperty(isotherm, satLiquidChi(isotherm, betaS), mode);
+    const double chi = equation == Equation::liquid ? kUndefined : satLiquidChi(ctx);
+    return pointProperty(ctx, pointOf(equation, theta, betaSat(theta), chi), property);
 }
 
-double satVapourProperty(Isotherm& isotherm, int mode) {
-    return steamProperty(isotherm.steam(), satVapourChi(isotherm), mode);
-}
-
-double satLiquidProperty(Isotherm& isotherm, double chiLiq, int mode) {
-    const double theta = isotherm.theta();
-    switch (satZone(theta)) {
-    case SatZone::zone7:
-        return liquidEq(theta, betaSat(theta), mode);
-    case SatZone::zone6:
-        return denseProperty(isotherm.dense(), chiLiq, mode);
-    case SatZone::zone5:
-        return steamProperty(isotherm.steam(), chiLiq, mode);
-    default:
-        return kUndefined;
-    }
+double satVapourProperty(Context& ctx, Property property) {
+    const double theta = ctx.theta();
+    return pointProperty(ctx, pointOf(Equation::steam, theta, kUndefined, satVapourChi(ctx)),
+                         property);
 }
 
 double satLiquidVolume(double t) {
-    Isotherm isotherm(reducedTemperature(t));
-    return satLiquidChi(isotherm) * kCriticalVolume;
+    Context ctx(reducedTemperature(t), kUndefined);
+    return satLiquidChi(ctx) * kCriticalVolume;
 }
 
 double satVapourVolume(double t) {
-    return satVapourChi(reducedTemperature(t)) * kCriticalVolume;
+    return satVapourAt(t, Property::volume) * kCriticalVolume;
 }
 
 double satLiquidEnthalpy(double t) {
-    return satLiquidProperty(t, kModeEnthalpy) * kEnthalpyScale;
+    return satLiquidAt(t, Property::enthalpy) * kEnthalpyScale;
 }
 double satVapourEnthalpy(double t) {
-    return satVapourProperty(t, kModeEnthalpy) * kEnthalpyScale;
+    return satVapourAt(t, Property::enthalpy) * kEnthalpyScale;
 }
 double satLiquidEntropy(double t) {
-    return satLiquidProperty(t, kModeEntropy) * kEntropyScale;
+    return satLiquidAt(t, Property::entropy) * kEntropyScale;
 }
 double satVapourEntropy(double t) {
-    return satVapourProperty(t, kModeEntropy) * kEntropyScale;
+    return satVapourAt(t, Property::entropy) * kEntropyScale;
 }
 
 double satLiquidCp(double t) {
@@ -86,7 +74,7 @@ double satLiquidCp(double t) {
     // given by the liquid equation.
     const double hColder =
         colder < kLowestTemperature
-            ? liquidEq(reducedTemperature(colder), reducedPressure(ps), kModeEnthalpy) *
+            ? liquidEq(reducedTemperature(colder), reducedPressure(ps), Property::enthalpy) *
                   kEnthalpyScale
             : enthalpyTP(colder, ps);
     return (satLiquidEnthalpy(t) - hColder) / kCpStep;

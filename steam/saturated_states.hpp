@@ -1,25 +1,20 @@
 // Properties of saturated water (dryness 0) and saturated steam (dryness 1) at a saturation
 // temperature t in °C, from the region equations at the saturation pressure of t (the public
-// satLiquid... and satVapour... routines). Every routine is a pure function; where t has no
-// saturation state (above 374.1165481 °C, or a vapour volume that the steam equation cannot
-// give) the result is kUndefined.
+// satLiquid... and satVapour... routines). Where t has no saturation state (above
+// 374.1165481 °C, or a vapour volume that the steam equation cannot give) the result is
+// kUndefined.
 #pragma once
 
 #include "boilerfn/steam.hpp"
-#include "steam/isotherm.hpp"
+#include "steam/context.hpp"
 
 namespace boilerfn {
 
-// The saturated states at the temperature of the isotherm, their volumes found on it and
-// kept there for further uses: the reduced property (mode 2 sigma, 3 eta) of saturated liquid
-// and vapour (the routines behind satLiquidEnthalpy .. satVapourEntropy before scaling).
-double satLiquidProperty(Isotherm& isotherm, int mode);
-double satVapourProperty(Isotherm& isotherm, int mode);
-
-// Reduced property (mode 2 sigma, 3 eta) of saturated liquid at the temperature of the
-// isotherm, where its volume chiLiq = satLiquidChi(theta, betaSat(theta)) is known (zone 7
-// takes liquidEq at the saturation pressure instead); kUndefined in zone 0. The saturated
-// vapour's is steamProperty at satVapourChi.
-double satLiquidProperty(Isotherm& isotherm, double chiLiq, int mode);
+// The reduced property of saturated liquid and of saturated vapour at ctx.theta() and its
+// saturation pressure betaSat(theta), at the saturated volumes of the context: the liquid by
+// the equation of the saturation zone (liquidEq at (theta, betaSat(theta)) in zone 7), the
+// vapour by steamEq.
+double satLiquidProperty(Context& ctx, Property property);
+double satVapourProperty(Context& ctx, Property property);
 
 } // namespace boilerfn

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "numeric/numeric.hpp"
-#include "steam/region_equations.hpp"
+#include "steam/liquid_equation.hpp"
 #include "steam/region_tp.hpp"
 #include "steam/saturation.hpp"
 
@@ -50,10 +50,10 @@ constexpr double kSatVapourTolerance = 0.0001;
 
 // Saturated liquid in zone 6: step outwards from an estimate in both directions until the
 // residual changes sign, then a secant from the two points around the change.
-double satLiquidChiZone6(Isotherm& isotherm, double betaS) {
-    const DenseIsotherm& dense = isotherm.dense();
+double satLiquidChiZone6(Context& ctx, double betaS) {
+    const DenseIsotherm& dense = ctx.dense();
     auto f = [&dense, betaS](double chi) { return densePressure(dense, chi) - betaS; };
-    double c = 0.5 * std::exp((isotherm.theta() - 1.01) / 0.023) + 0.48;
+    double c = 0.5 * std::exp((ctx.theta() - 1.01) / 0.023) + 0.48;
     c = minValue(c, kZone6Highest);
     c = maxValue(c, kZone6Lowest);
     double lo = c;
@@ -99,21 +99,21 @@ double satLiquidChiZone6(Isotherm& isotherm, double betaS) {
 
 // Saturated liquid in zone 5: bisection on steamEq between the isochore and the highest
 // saturated-liquid volume, then a secant.
-double satLiquidChiZone5(Isotherm& isotherm, double betaS) {
-    const SteamIsotherm& steam = isotherm.steam();
+double satLiquidChiZone5(Context& ctx, double betaS) {
+    const SteamIsotherm& steam = ctx.steam();
     auto f = [&steam, betaS](double chi) { return steamPressure(steam, chi) - betaS; };
     Bracket b{kZone5Lowest, f(kZone5Lowest), kZone5Highest, f(kZone5Highest)};
     bisectToWidth(f, b, kZone5BisectionWidth, Tolerance::absolute, BisectionSide::hi);
     return secant(f, b.hi, b.fHi, b.lo, b.fLo, kZone5SecantTolerance, Tolerance::relative);
 }
 
-// The secant on steamEq(theta, chi, 1) = betaS from vapourGuessChi, 5 % below it and at it:
-// its end with the residual there (all NaN in zone 0).
-SecantEnd vapourSecant(Isotherm& isotherm, double betaS) {
-    const double theta = isotherm.theta();
+// The secant on steamEq(theta, chi, pressure) = betaS from vapourGuessChi, 5 % below it and
+// at it: its end with the residual there (all NaN in zone 0).
+SecantEnd vapourSecant(Context& ctx, double betaS) {
+    const double theta = ctx.theta();
     if (satZone(theta) == SatZone::none)
         return {kUndefined, kUndefined, kUndefined, kUndefined};
-    const SteamIsotherm& steam = isotherm.steam();
+    const SteamIsotherm& steam = ctx.steam();
     auto f = [&steam, betaS](double chi) { return steamPressure(steam, chi) - betaS; };
     const double g = vapourGuessChi(betaS, theta);
     const double xa = maxValue(g - g * 0.05, kVapourLowest);
@@ -122,26 +122,6 @@ SecantEnd vapourSecant(Isotherm& isotherm, double betaS) {
 
 // Relative tolerance of the test that the saturated-vapour secant ended on a vapour root.
 constexpr double kVapourRootTolerance = 0.0001;
-
-// The saturated vapour at the temperature of the isotherm and its saturation pressure betaS:
-// the secant's end where it is a vapour root.
-double vapourRoot(Isotherm& isotherm, double betaS) {
-    const double theta = isotherm.theta();
-    const SecantEnd end = vapourSecant(isotherm, betaS);
-    const double chi = end.x;
-    if (satZone(theta) != SatZone::zone5)
-        return chi;
-    // Close to the critical point the isotherm of the steam equation may not reach betaS on
-    // its vapour side; the secant then stops on the flat top of the isotherm or runs into the
-    // liquid root. Only a root within the secant's tolerance, beyond the liquid root, counts.
-    auto f = [&](double x) { return steamPressure(isotherm.steam(), x) - betaS; };
-    const double fx = end.fx;
-    const double towardsRoot =
-        fx > 0.0 ? chi * (1.0 + kVapourRootTolerance) : chi * (1.0 - kVapourRootTolerance);
-    const bool isRoot = fx == 0.0 || f(towardsRoot) * fx <= 0.0;
-    const bool beyondLiquid = chi > satLiquidChi(isotherm, betaS) * (1.0 + kVapourRootTolerance);
-    return isRoot && beyondLiquid ? chi : kUndefined;
-}
 
 } // namespace
 
@@ -157,59 +137,72 @@ double vapourGuessChi(double beta, double theta) {
     return theta / beta * kGuessGasConstant / kGuessScale + s;
 }
 
-double satLiquidChi(double theta, double betaS) {
-    Isotherm isotherm(theta);
-    return satLiquidChi(isotherm, betaS);
-}
-
-double satLiquidChi(Isotherm& isotherm, double betaS) {
-    double chi;
-    if (isotherm.keptSatLiquid(betaS, chi))
-        return chi;
-    const double theta = isotherm.theta();
+double findSatLiquid(Context& ctx, double betaS) {
+    const double theta = ctx.theta();
     switch (satZone(theta)) {
     case SatZone::zone7:
-        chi = liquidEq(theta, betaS, kModeVolume);
-        break;
+        return liquidEq(theta, betaS, Property::volume);
     case SatZone::zone6:
-        chi = satLiquidChiZone6(isotherm, betaS);
-        break;
+        return satLiquidChiZone6(ctx, betaS);
     case SatZone::zone5:
-        chi = satLiquidChiZone5(isotherm, betaS);
-        break;
+        return satLiquidChiZone5(ctx, betaS);
     default:
-        chi = kUndefined;
-        break;
+        return kUndefined;
     }
-    isotherm.keepSatLiquid(betaS, chi);
-    return chi;
 }
 
-double satLiquidChi(Isotherm& isotherm) {
-    return satLiquidChi(isotherm, betaSat(isotherm.theta()));
+double satLiquidChi(Context& ctx) {
+    if (!ctx.satLiquid)
+        ctx.satLiquid = findSatLiquid(ctx, betaSat(ctx.theta()));
+    return *ctx.satLiquid;
+}
+
+double satLiquidChi(double theta, double betaS) {
+    Context ctx(theta, kUndefined);
+    return findSatLiquid(ctx, betaS);
+}
+
+namespace {
+
+double findSatVapour(Context& ctx) {
+    const double theta = ctx.theta();
+    const double betaS = betaSat(theta);
+    const SecantEnd end = vapourSecant(ctx, betaS);
+    const double chi = end.x;
+    if (satZone(theta) != SatZone::zone5)
+        return chi;
+    // Close to the critical point the isotherm of the steam equation may not reach betaS on
+    // its vapour side; the secant then stops on the flat top of the isotherm or runs into the
+    // liquid root. Only a root within the secant's tolerance, beyond the liquid root, counts.
+    auto f = [&](double x) { return steamPressure(ctx.steam(), x) - betaS; };
+    const double fx = end.fx;
+    const double towardsRoot =
+        fx > 0.0 ? chi * (1.0 + kVapourRootTolerance) : chi * (1.0 - kVapourRootTolerance);
+    const bool isRoot = fx == 0.0 || f(towardsRoot) * fx <= 0.0;
+    const bool beyondLiquid = chi > satLiquidChi(ctx) * (1.0 + kVapourRootTolerance);
+    return isRoot && beyondLiquid ? chi : kUndefined;
+}
+
+} // namespace
+
+double satVapourChi(Context& ctx) {
+    if (!ctx.satVapour)
+        ctx.satVapour = findSatVapour(ctx);
+    return *ctx.satVapour;
 }
 
 double satVapourChi(double theta) {
-    Isotherm isotherm(theta);
-    return satVapourChi(isotherm);
+    Context ctx(theta, kUndefined);
+    return satVapourChi(ctx);
 }
 
-double satVapourChi(Isotherm& isotherm) {
-    double chi;
-    if (!isotherm.keptSatVapour(chi)) {
-        chi = vapourRoot(isotherm, betaSat(isotherm.theta()));
-        isotherm.keepSatVapour(chi);
-    }
-    return chi;
+double vapourSecantChi(Context& ctx, double betaS) {
+    return vapourSecant(ctx, betaS).x;
 }
 
 double vapourSecantChi(double theta, double betaS) {
-    Isotherm isotherm(theta);
-    return vapourSecantChi(isotherm, betaS);
-}
-
-double vapourSecantChi(Isotherm& isotherm, double betaS) {
-    return vapourSecant(isotherm, betaS).x;
+    Context ctx(theta, kUndefined);
+    return vapourSecantChi(ctx, betaS);
 }
 
 } // namespace boilerfn

@@ -4,7 +4,7 @@
 // steamEq, each NaN where theta has no saturation zone.
 #pragma once
 
-#include "steam/isotherm.hpp"
+#include "steam/context.hpp"
 
 namespace boilerfn {
 
@@ -15,24 +15,23 @@ inline constexpr double kSatLiquidHighest = 0.003147 / kCriticalVolume;
 // Start estimate of the reduced saturated-vapour volume chi'' (note the order beta, theta).
 double vapourGuessChi(double beta, double theta);
 
-// Reduced volume chi' of saturated liquid at theta and betaS, kept in the isotherm for the
-// further uses at that pressure.
+// Reduced volume chi' of saturated liquid at ctx.theta() and betaS, searched on the isotherm
+// of the context; at betaSat(theta), kept in the context's slot.
+double findSatLiquid(Context& ctx, double betaS);
+double satLiquidChi(Context& ctx);
 double satLiquidChi(double theta, double betaS);
-double satLiquidChi(Isotherm& isotherm, double betaS);
 
-// The saturated liquid at betaSat(theta).
-double satLiquidChi(Isotherm& isotherm);
-
-// Reduced volume chi'' of saturated vapour at theta and its saturation pressure
-// betaSat(theta), kept in the isotherm: vapourSecantChi where that is a vapour root of the
-// steam equation, kUndefined where the steam equation has none (zone 0, and the last 0.01 K
-// below 374.1165481 °C).
+// Reduced volume chi'' of saturated vapour at ctx.theta() and its saturation pressure
+// betaSat(theta), kept in the context's slot: the end of the vapour secant where that is a
+// vapour root of the steam equation beyond the saturated liquid satLiquidChi(ctx),
+// kUndefined where the steam equation has none (zone 0, and the last 0.01 K below
+// 374.1165481 °C).
+double satVapourChi(Context& ctx);
 double satVapourChi(double theta);
-double satVapourChi(Isotherm& isotherm);
 
-// The secant on steamEq(theta, chi, 1) = betaS from vapourGuessChi: its result chi'' (NaN
-// in zone 0), a vapour root or not.
+// The secant on steamEq(theta, chi, pressure) = betaS from vapourGuessChi: its result chi''
+// (NaN in zone 0), a vapour root or not.
+double vapourSecantChi(Context& ctx, double betaS);
 double vapourSecantChi(double theta, double betaS);
-double vapourSecantChi(Isotherm& isotherm, double betaS);
 
 } // namespace boilerfn

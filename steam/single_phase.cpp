@@ -1,8 +1,8 @@
 #include "steam/single_phase.hpp"
 
 #include "numeric/numeric.hpp"
-#include "steam/region_equations.hpp"
 #include "steam/region_tp.hpp"
+#include "steam/state.hpp"
 #include "steam/volume_iteration.hpp"
 
 namespace boilerfn {
@@ -10,92 +10,74 @@ namespace {
 
 constexpr double kCpStep = 0.01; // K
 
-// Reduced property of mode `mode` at (theta, beta) by the equation of `region` (regionTP on
-// the same isotherm), the volume iterated on the isotherm that the property is then
-// evaluated on.
-double reducedProperty(Isotherm& isotherm, Isobar& isobar, TpRegion region, int mode) {
-    switch (region) {
-    case TpRegion::liquid1:
-        return liquidEq(isotherm.theta(), isobar.beta(), mode);
-    case TpRegion::steam21:
-    case TpRegion::steam22:
-    case TpRegion::steam23: {
-        const double chi = chiInRegion(isotherm, isobar, region);
-        return steamProperty(isotherm.steam(), chi, mode);
-    }
-    case TpRegion::dense31:
-    case TpRegion::dense32: {
-        const double chi = chiInRegion(isotherm, isobar, region);
-        return denseProperty(isotherm.dense(), chi, mode);
-    }
-    case TpRegion::hot4: {
-        const double chi = chiInRegion(isotherm, isobar, region);
-        return hotProperty(isotherm.hot(), chi, mode);
-    }
-    default:
-        return kUndefined;
-    }
+// Enthalpy in J/kg of the state at (ctx.theta(), ctx.beta()) in `region`.
+double enthalpyInRegion(Context& ctx, TpRegion region) {
+    return pointProperty(ctx, pointInRegion(ctx, region), Property::enthalpy) * kEnthalpyScale;
 }
 
-// Reduced property of mode `mode` at (isotherm.theta(), isobar.beta()), classified by
-// regionTP.
-double classifiedProperty(Isotherm& isotherm, Isobar& isobar, int mode) {
-    return reducedProperty(isotherm, isobar, regionTP(isotherm, isobar.beta()), mode);
+// The property of the state (t, p), one phase, at its point on the context of its
+// temperature and pressure.
+double propertyTP(double t, double p, Property property, double scale) {
+    Context ctx(reducedTemperature(t), reducedPressure(p));
+    return pointProperty(ctx, pointInRegion(ctx, regionTP(ctx)), property) * scale;
 }
 
-double reducedPropertyTP(double t, double p, int mode) {
-    Isotherm isotherm(reducedTemperature(t));
-    Isobar isobar(reducedPressure(p));
-    return classifiedProperty(isotherm, isobar, mode);
+// cpTP of the state at t in `region` whose enthalpy is h, on the context of its temperature
+// and pressure: a forward difference where the point 0.01 K higher lies in the same region
+// (the same code: also a change between 21, 22 and 23 counts), a backward one otherwise. The
+// points share the start values of their pressure.
+double cpFrom(Context& ctx, double t, TpRegion region, double h) {
+    ctx.moveToTemperature(ctx.theta() + kCpStep / kCriticalTemperature);
+    if (regionTP(ctx) == region) {
+        // The forward point is t + 0.01 °C reduced, which may round apart from the reduced
+        // temperature of the region test.
+        ctx.moveToTemperature(reducedTemperature(t + kCpStep));
+        return (enthalpyInRegion(ctx, regionTP(ctx)) - h) / kCpStep;
+    }
+    // Backward difference. Just above 0.01 °C the point below lies outside the formulation;
+    // the equation of the state's own region is then evaluated there.
+    ctx.moveToTemperature(reducedTemperature(t - kCpStep));
+    const TpRegion back = regionTP(ctx);
+    return (h - enthalpyInRegion(ctx, back == TpRegion::none ? region : back)) / kCpStep;
 }
 
 } // namespace
 
-double volumeTP(double t, double p) {
-    Isotherm isotherm(reducedTemperature(t));
-    return isothermVolume(isotherm, p);
+SteamState solveTP(Context& ctx, double t, double p) {
+    const TpRegion region = regionTP(ctx);
+    return onePhaseState(StatePair::tp, static_cast<std::int32_t>(region), phaseOf(region), t, p,
+                         kUndefined, pointInRegion(ctx, region));
 }
 
-double isothermVolume(Isotherm& isotherm, double p) {
-    Isobar isobar(reducedPressure(p));
-    const TpRegion region = regionTP(isotherm, isobar.beta());
-    return chiInRegion(isotherm, isobar, region) * kCriticalVolume;
+SteamState stateTP(double t, double p) {
+    Context ctx(reducedTemperature(t), reducedPressure(p));
+    return solveTP(ctx, t, p);
+}
+
+double volumeTP(double t, double p) {
+    return propertyTP(t, p, Property::volume, kCriticalVolume);
 }
 
 double enthalpyTP(double t, double p) {
-    return reducedPropertyTP(t, p, kModeEnthalpy) * kEnthalpyScale;
+    return propertyTP(t, p, Property::enthalpy, kEnthalpyScale);
 }
 
 double entropyTP(double t, double p) {
-    return reducedPropertyTP(t, p, kModeEntropy) * kEntropyScale;
+    return propertyTP(t, p, Property::entropy, kEntropyScale);
 }
 
-// The points of the difference share the start values of their pressure.
 double cpTP(double t, double p) {
-    const double theta = reducedTemperature(t);
-    Isobar isobar(reducedPressure(p));
-    Isotherm isotherm(theta);
-    const TpRegion region = regionTP(isotherm, isobar.beta());
-    Isotherm forward(theta + kCpStep / kCriticalTemperature);
-    const TpRegion forwardRegion = regionTP(forward, isobar.beta());
-    const double h = reducedProperty(isotherm, isobar, region, kModeEnthalpy) * kEnthalpyScale;
-    if (region == forwardRegion) {
-        // The forward point is t + 0.01 °C reduced, which may round apart from the reduced
-        // temperature of the region test.
-        const double forwardTheta = reducedTemperature(t + kCpStep);
-        Isotherm forwardPoint(forwardTheta);
-        Isotherm& at = forwardTheta == forward.theta() ? forward : forwardPoint;
-        const double hForward = classifiedProperty(at, isobar, kModeEnthalpy) * kEnthalpyScale;
-        return (hForward - h) / kCpStep;
-    }
-    // Backward difference. Just above 0.01 °C the point below lies outside the formulation;
-    // the equation of the state's own region is then evaluated there.
-    Isotherm back(reducedTemperature(t - kCpStep));
-    TpRegion backRegion = regionTP(back, isobar.beta());
-    if (backRegion == TpRegion::none)
-        backRegion = region;
-    const double hBack = reducedProperty(back, isobar, backRegion, kModeEnthalpy) * kEnthalpyScale;
-    return (h - hBack) / kCpStep;
+    Context ctx(reducedTemperature(t), reducedPressure(p));
+    const TpRegion region = regionTP(ctx);
+    return cpFrom(ctx, t, region, enthalpyInRegion(ctx, region));
+}
+
+double cp(const SteamState& state) {
+    if (state.pair != StatePair::tp)
+        return cpTP(state.t, state.p);
+    Context ctx(state.point.theta, state.point.beta);
+    return cpFrom(ctx, state.t, static_cast<TpRegion>(state.region),
+                  stateProperty(ctx, state, Property::enthalpy, kEnthalpyScale));
 }
 
 } // namespace boilerfn

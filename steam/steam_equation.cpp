@@ -69,10 +69,10 @@ double steamPressure(const SteamIsotherm& iso, double chi) {
     return steamPressureFromPowers(iso, chi, rho, power);
 }
 
-double steamProperty(const SteamIsotherm& iso, double chi, int mode) {
-    if (!validMode(mode))
+double steamProperty(const SteamIsotherm& iso, double chi, Property property) {
+    if (property == Property::volume)
         return kUndefined;
-    if (mode == kModePressure)
+    if (property == Property::pressure)
         return steamPressure(iso, chi);
     countEquationEvaluation();
     const double theta = iso.theta;
@@ -83,16 +83,16 @@ double steamProperty(const SteamIsotherm& iso, double chi, int mode) {
         groupSums<kSteamPower>(kSteam.P, iso.df, iso.fEnthalpy, power, kSteamGroups);
     const VirialSums v = virialSums(chi);
     const double lnTheta = std::log(theta);
-    if (mode == kModeEntropy)
+    if (property == Property::entropy)
         return idealEntropy(theta, lnTheta) + kGasFactor * (std::log(chi) - v.plain) - g.entropy;
     const double slope = groupSlope<kSteamPower>(kSteamSlope, iso.f, power, kSteamGroups);
     return idealEnthalpy(theta, lnTheta) + iso.gasTheta * v.weighted + g.enthalpy - rho * slope;
 }
 
-double steamEq(double theta, double chi, int mode) {
-    if (!validMode(mode))
+double steamEq(double theta, double chi, Property property) {
+    if (property == Property::volume)
         return kUndefined;
-    return steamProperty(steamIsotherm(theta), chi, mode);
+    return steamProperty(steamIsotherm(theta), chi, property);
 }
 
 } // namespace boilerfn

@@ -8,14 +8,15 @@
 
 namespace boilerfn {
 
-// Steam and low-density fluid up to 550 °C (theta, chi > 0): mode 1 (kModePressure)
-// beta = -d psi / d chi, 2 sigma, 3 eta.
-double steamEq(double theta, double chi, int mode);
+// Steam and low-density fluid up to 550 °C (theta, chi > 0): the pressure
+// beta = -d psi / d chi, the entropy sigma or the enthalpy eta; NaN for the volume.
+double steamEq(double theta, double chi, Property property);
 
 // The terms of steamEq that depend on theta alone, prepared once for the evaluations along
 // one isotherm (a volume iteration, the property at its result):
-// steamPressure(steamIsotherm(theta), chi) is steamEq(theta, chi, 1) bit for bit, and
-// steamProperty(steamIsotherm(theta), chi, mode) is steamEq(theta, chi, mode).
+// steamPressure(steamIsotherm(theta), chi) is steamEq(theta, chi, Property::pressure) bit
+// for bit, and
+// steamProperty(steamIsotherm(theta), chi, property) is steamEq(theta, chi, property).
 struct SteamIsotherm {
     double theta;
     double gasTheta;     // K theta
@@ -25,6 +26,6 @@ struct SteamIsotherm {
 };
 SteamIsotherm steamIsotherm(double theta);
 double steamPressure(const SteamIsotherm& isotherm, double chi);
-double steamProperty(const SteamIsotherm& isotherm, double chi, int mode);
+double steamProperty(const SteamIsotherm& isotherm, double chi, Property property);
 
 } // namespace boilerfn

@@ -23,19 +23,26 @@ constexpr double kThetaTolerance = 0.001;
 // value at theta_max computed here on the grid of pressures tested, four admitted.
 constexpr double kForwardRounding = 4.0 * std::numeric_limits<double>::epsilon();
 
+// The volume that the equation of a single-phase region takes at (theta, beta): the (t, p)
+// volume for the chi-based equations, none for the liquid's, which takes beta.
+double chiAt(Context& ctx, Equation equation, double theta) {
+    if (equation == Equation::liquid || equation == Equation::none)
+        return kUndefined;
+    ctx.moveToTemperature(theta);
+    return keptChi(ctx);
+}
+
 // The property of the region's equation at (theta, beta) minus q; it increases with theta.
 struct PropertyResidual {
-    Isobar& isobar;
+    Context& ctx;
     const PhClass& c;
     double q;
+    Equation equation = equationOf(c.region);
 
-    // The residual at the temperature of `isotherm`, on its terms.
-    double at(Isotherm& isotherm) const {
-        return regionProperty(isotherm, isobar, c.region, c.mode) - q;
-    }
     double operator()(double theta) const {
-        Isotherm isotherm(theta);
-        return at(isotherm);
+        return equationProperty(ctx, equation, theta, ctx.beta(), chiAt(ctx, equation, theta),
+                                c.property) -
+               q;
     }
 };
 
@@ -66,20 +73,14 @@ Bracket startInterval(const PhClass& c, double q, const PropertyResidual& r) {
 // line or the isochore than the region of the classification: a liquid-like region (21, 31,
 // 32) with a steam volume (22, 23), or a steam region (22, 23) with a liquid-like volume (1,
 // 21, 31, 32). The liquid regions take no volume; above 550 °C there is no such divide.
-bool isAcrossTheDivide(PhRegion region, Isotherm& isotherm, Isobar& isobar) {
-    const double theta = isotherm.theta();
+bool isAcrossTheDivide(PhRegion region, Context& ctx, double theta) {
     const bool liquidLike =
         region == PhRegion::steam21 || region == PhRegion::dense31 || region == PhRegion::dense32;
     const bool steamLike = region == PhRegion::steam22 || region == PhRegion::steam23;
     if (!liquidLike && !steamLike)
         return false;
-    TpRegion tp;
-    double chi;
-    bool hasChi;
-    if (!isobar.recall(theta, tp, chi, hasChi)) {
-        tp = regionTP(isotherm, isobar.beta());
-        isobar.remember(theta, tp, kUndefined, false);
-    }
+    ctx.moveToTemperature(theta);
+    const TpRegion tp = keptRegion(ctx);
     const bool tpSteamLike = tp == TpRegion::steam22 || tp == TpRegion::steam23;
     const bool tpLiquidLike = tp == TpRegion::liquid1 || tp == TpRegion::steam21 ||
                               tp == TpRegion::dense31 || tp == TpRegion::dense32;
@@ -93,7 +94,6 @@ bool isAcrossTheDivide(PhRegion region, Isotherm& isotherm, Isobar& isobar) {
 // start interval (the classification's own value).
 struct RegionalResidual {
     const PropertyResidual& r;
-    Isobar& isobar;
     Bracket start;
 
     double nearerEnd(double theta) const {
@@ -101,13 +101,11 @@ struct RegionalResidual {
     }
     // The residual at theta, where f = r(theta) is known.
     double at(double theta, double f) const {
-        Isotherm isotherm(theta);
-        return isAcrossTheDivide(r.c.region, isotherm, isobar) ? nearerEnd(theta) : f;
+        return isAcrossTheDivide(r.c.region, r.ctx, theta) ? nearerEnd(theta) : f;
     }
-    // The classification of theta and the residual there share the isotherm of theta.
+    // The classification of theta and the residual there share the context at theta.
     double operator()(double theta) const {
-        Isotherm isotherm(theta);
-        return isAcrossTheDivide(r.c.region, isotherm, isobar) ? nearerEnd(theta) : r.at(isotherm);
+        return isAcrossTheDivide(r.c.region, r.ctx, theta) ? nearerEnd(theta) : r(theta);
     }
 };
 
@@ -140,12 +138,12 @@ double bracketedTheta(const Bracket& bisected, const RegionalResidual& regional)
 
 } // namespace
 
-double solveTheta(Isobar& isobar, double q, const PhClass& c) {
+double solveTheta(Context& ctx, double q, const PhClass& c) {
     if (isWet(c.region))
         return c.satTheta;
     if (c.region == PhRegion::none)
         return kUndefined;
-    const PropertyResidual r{isobar, c, q};
+    const PropertyResidual r{ctx, c, q};
     const Bracket start = startInterval(c, q, r);
     // A property above the value at theta_max by no more than the rounding of the forward
     // routines is the state at 800 °C (the difference -start.fHi is exact there).
@@ -155,20 +153,27 @@ double solveTheta(Isobar& isobar, double q, const PhClass& c) {
     bisectToWidth(r, bisected, kBisectionWidth, Tolerance::absolute, BisectionSide::lo);
     const SecantEnd end = secantEnd(r, bisected.lo, bisected.fLo, bisected.hi, bisected.fHi,
                                     kThetaTolerance, Tolerance::absolute);
-    const RegionalResidual regional{r, isobar, start};
+    const RegionalResidual regional{r, start};
     if (endsOnRoot(end, regional))
         return end.x;
     return bracketedTheta(bisected, regional);
 }
 
+SteamPoint pointAt(Context& ctx, const PhClass& c, double theta) {
+    const Equation equation = equationOf(c.region);
+    if (equation == Equation::none)
+        return kNoPoint;
+    return pointOf(equation, theta, ctx.beta(), chiAt(ctx, equation, theta));
+}
+
 double thetaPH(double beta, double eta) {
-    Isobar isobar(beta);
-    return solveTheta(isobar, eta, classifyPH(isobar, eta));
+    Context ctx(kUndefined, beta);
+    return solveTheta(ctx, eta, classifyPH(ctx, eta));
 }
 
 double thetaPS(double beta, double sigma) {
-    Isobar isobar(beta);
-    return solveTheta(isobar, sigma, classifyPS(isobar, sigma));
+    Context ctx(kUndefined, beta);
+    return solveTheta(ctx, sigma, classifyPS(ctx, sigma));
 }
 
 } // namespace boilerfn

@@ -3,15 +3,22 @@
 // pressure.
 #pragma once
 
-#include "steam/isobar.hpp"
+#include "steam/context.hpp"
 #include "steam/ph_classification.hpp"
+#include "steam/state.hpp"
 
 namespace boilerfn {
 
-// Reduced temperature of (isobar.beta(), q) in the class c of (beta, q) (q of c.mode): the
+// Reduced temperature of (ctx.beta(), q) in the class c of (beta, q) (q of c.property): the
 // saturation temperature c.satTheta for a wet state, kUndefined outside the formulation,
-// and otherwise a temperature within 0.001 of a root of the region's equation.
-double solveTheta(Isobar& isobar, double q, const PhClass& c);
+// and otherwise a temperature within 0.001 of a root of the region's equation. The trial
+// states are kept in the context.
+double solveTheta(Context& ctx, double q, const PhClass& c);
+
+// The point of the single-phase class c at the reduced temperature theta and ctx.beta(): the
+// equation of its region with, for a chi-based one, the (t, p) volume (chiTP, kept in the
+// context where the solver met theta).
+SteamPoint pointAt(Context& ctx, const PhClass& c, double theta);
 
 // Classification and solution in one: the reduced temperature of (beta, eta) or
 // (beta, sigma).

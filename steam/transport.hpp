@@ -1,16 +1,14 @@
 // Viscosity and thermal conductivity of water and steam: the IAPS equations for the viscosity
 // (1975, without a critical enhancement) and for the thermal conductivity (1977, with the
 // critical enhancement), on the densities of the water and steam core. The routines of the
-// saturated states, of (t, p) and of (p, h) are public; here are the equations themselves,
-// at a temperature t in °C and a specific volume v in m³/kg.
+// saturated states, of (t, p), of (p, h) and of a temperature and a volume (viscosityTV,
+// mu0·mu1) are public; here are the parts of the conductivity, at a temperature t in °C and a
+// specific volume v in m³/kg.
 #pragma once
 
 #include "boilerfn/steam.hpp"
 
 namespace boilerfn {
-
-// Dynamic viscosity mu0·mu1 in Pa·s.
-double viscosityTV(double t, double v);
 
 // Conductivity lambda0·lambda1 in W/(m·K), the part without the critical enhancement.
 double conductivityBackground(double t, double v);

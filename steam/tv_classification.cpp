@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "numeric/numeric.hpp"
+#include "steam/liquid_equation.hpp"
 #include "steam/region_bounds.hpp"
-#include "steam/region_equations.hpp"
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
 
@@ -19,71 +19,89 @@ constexpr double kLiquidBetaStep = 0.1;
 constexpr double kLiquidBetaTolerance = 1e-05; // relative in beta
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-TvClass inRegion(TvClass c, TvRegion region) {
+TvClass inRegion(TvClass c, TvRegion region, Phase phase) {
     c.region = region;
+    c.phase = phase;
     return c;
+}
+
+Equation equationOf(TvRegion region) {
+    switch (region) {
+    case TvRegion::liquid:
+        return Equation::liquid;
+    case TvRegion::steam:
+        return Equation::steam;
+    case TvRegion::dense:
+        return Equation::dense;
+    case TvRegion::hot:
+        return Equation::hotSteam;
+    default:
+        return Equation::none;
+    }
 }
 
 } // namespace
 
-TvClass classifyTV(Isotherm& isotherm, double chi) {
+TvClass classifyTV(Context& ctx, double chi) {
     TvClass c;
-    const double theta = isotherm.theta();
+    const double theta = ctx.theta();
     // A volume that is not positive and finite lies outside the formulation.
     if (!(theta >= kThetaLowest) || theta > kThetaMax || !(chi > 0.0) || chi == kInfinity)
         return c;
     if (theta <= kThetaS6) {
         const bool liquidSide = theta <= kThetaA;
-        c.chiLiquid = satLiquidChi(isotherm, betaSat(theta));
+        c.chiLiquid = satLiquidChi(ctx);
         if (chi <= c.chiLiquid)
-            return inRegion(c, liquidSide ? TvRegion::liquid : TvRegion::dense);
-        c.chiVapour = satVapourChi(isotherm);
+            return inRegion(c, liquidSide ? TvRegion::liquid : TvRegion::dense, Phase::liquid);
+        c.chiVapour = satVapourChi(ctx);
         if (chi <= c.chiVapour)
-            return inRegion(c, liquidSide ? TvRegion::wet7 : TvRegion::wet6);
-        return inRegion(c, TvRegion::steam);
+            return inRegion(c, liquidSide ? TvRegion::wet7 : TvRegion::wet6, Phase::wet);
+        return inRegion(c, TvRegion::steam, Phase::vapour);
     }
     if (theta <= kThetaS5) {
         if (chi <= kChiIso)
-            return inRegion(c, TvRegion::dense);
-        c.chiLiquid = satLiquidChi(isotherm, betaSat(theta));
+            return inRegion(c, TvRegion::dense, Phase::liquid);
+        c.chiLiquid = satLiquidChi(ctx);
         if (chi <= c.chiLiquid)
-            return inRegion(c, TvRegion::steam);
-        c.chiVapour = satVapourChi(isotherm);
-        return inRegion(c, chi <= c.chiVapour ? TvRegion::wet5 : TvRegion::steam);
+            return inRegion(c, TvRegion::steam, Phase::liquid);
+        c.chiVapour = satVapourChi(ctx);
+        return chi <= c.chiVapour ? inRegion(c, TvRegion::wet5, Phase::wet)
+                                  : inRegion(c, TvRegion::steam, Phase::vapour);
     }
     if (theta <= kThetaB)
-        return inRegion(c, chi <= kChiIso ? TvRegion::dense : TvRegion::steam);
-    return inRegion(c, TvRegion::hot);
+        return chi <= kChiIso ? inRegion(c, TvRegion::dense, Phase::liquid)
+                              : inRegion(c, TvRegion::steam, Phase::vapour);
+    return inRegion(c, TvRegion::hot, Phase::vapour);
 }
 
 TvRegion regionTV(double theta, double chi) {
-    Isotherm isotherm(theta);
-    return classifyTV(isotherm, chi).region;
+    Context ctx(theta, kUndefined);
+    return classifyTV(ctx, chi).region;
 }
 
-double betaTV(Isotherm& isotherm, double chi, const TvClass& c) {
-    const double theta = isotherm.theta();
-    switch (c.region) {
-    case TvRegion::liquid: // the class took the saturated liquid of zone 7 at betaSat(theta)
-        return liquidBeta(theta, chi, betaSat(theta), c.chiLiquid);
-    case TvRegion::steam:
-        return steamPressure(isotherm.steam(), chi);
-    case TvRegion::dense:
-        return densePressure(isotherm.dense(), chi);
-    case TvRegion::hot:
-        return hotPressure(isotherm.hot(), chi);
-    default:
-        return isWet(c.region) ? betaSat(theta) : kUndefined;
-    }
+SteamPoint pointTV(Context& ctx, double chi, const TvClass& c) {
+    const double theta = ctx.theta();
+    const Equation equation = equationOf(c.region);
+    // The class took the saturated liquid of zone 7 at betaSat(theta).
+    if (equation == Equation::liquid)
+        return pointOf(equation, theta, liquidBeta(theta, chi, betaSat(theta), c.chiLiquid),
+                       kUndefined);
+    return pointOf(equation, theta, kUndefined, chi);
+}
+
+double betaTV(Context& ctx, double chi, const TvClass& c) {
+    if (isWet(c.region))
+        return betaSat(ctx.theta());
+    return pointProperty(ctx, pointTV(ctx, chi, c), Property::pressure);
 }
 
 double betaTV(double theta, double chi) {
-    Isotherm isotherm(theta);
-    return betaTV(isotherm, chi, classifyTV(isotherm, chi));
+    Context ctx(theta, kUndefined);
+    return betaTV(ctx, chi, classifyTV(ctx, chi));
 }
 
 double liquidBeta(double theta, double chi, double betaS, double chiS) {
-    auto f = [&](double beta) { return liquidEq(theta, beta, kModeVolume) - chi; };
+    auto f = [&](double beta) { return liquidEq(theta, beta, Property::volume) - chi; };
     const double xb = betaS + kLiquidBetaStep;
     return secant(f, betaS, chiS - chi, xb, f(xb), kLiquidBetaTolerance, Tolerance::relative);
 }

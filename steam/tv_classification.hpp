@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "numeric/numeric.hpp"
-#include "steam/isotherm.hpp"
+#include "steam/context.hpp"
+#include "steam/state.hpp"
 
 namespace boilerfn {
 
@@ -26,21 +27,26 @@ constexpr bool isWet(TvRegion region) {
     return region == TvRegion::wet5 || region == TvRegion::wet6 || region == TvRegion::wet7;
 }
 
-// A classification of (theta, chi): its region and the saturated volumes of theta it took
-// (NaN where it did not need them).
+// A classification of (theta, chi): its region, its side of the saturation line and the
+// isochore, and the saturated volumes of theta it took (NaN where it did not need them).
 struct TvClass {
     TvRegion region = TvRegion::none;
+    Phase phase = Phase::none;
     double chiLiquid = kUndefined; // saturated liquid at theta and betaSat(theta)
     double chiVapour = kUndefined; // saturated vapour there
 };
 
-// The classification of (isotherm.theta(), chi), on the isotherm of theta.
-TvClass classifyTV(Isotherm& isotherm, double chi);
+// The classification of (ctx.theta(), chi), on the context of theta.
+TvClass classifyTV(Context& ctx, double chi);
 TvRegion regionTV(double theta, double chi);
 
-// Reduced pressure of the state (theta, chi) of class c: the saturation pressure of theta for
-// a wet state, kUndefined outside the formulation.
-double betaTV(Isotherm& isotherm, double chi, const TvClass& c);
+// The point of the single-phase state (ctx.theta(), chi) of class c: its equation at chi, or
+// the liquid's at the reduced pressure of liquidBeta.
+SteamPoint pointTV(Context& ctx, double chi, const TvClass& c);
+
+// Reduced pressure of the state (theta, chi): the saturation pressure of theta for a wet
+// state, kUndefined outside the formulation.
+double betaTV(Context& ctx, double chi, const TvClass& c);
 double betaTV(double theta, double chi);
 
 // Reduced pressure of a compressed liquid of reduced volume chi at theta: secant on the

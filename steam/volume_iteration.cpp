@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "numeric/numeric.hpp"
-#include "steam/region_equations.hpp"
+#include "steam/liquid_equation.hpp"
+#include "steam/region_bounds.hpp"
 #include "steam/saturated_volumes.hpp"
+#include "steam/saturation.hpp"
 
 namespace boilerfn {
 namespace {
@@ -46,13 +48,14 @@ struct VolumeStart {
 };
 
 template <class Residual>
-VolumeStart volumeStart(double theta, Isobar& isobar, TpRegion region, const Residual& f) {
-    const double beta = isobar.beta();
+VolumeStart volumeStart(Context& ctx, TpRegion region, const Residual& f) {
+    const double theta = ctx.theta();
+    const double beta = ctx.beta();
     VolumeStart s{};
     switch (region) {
     case TpRegion::steam21:
         s.a = kChiIso;
-        s.b = isobar.satLiquidChi();
+        s.b = satLiquidStartChi(ctx);
         s.width = 0.0001;
         break;
     case TpRegion::steam22:
@@ -65,12 +68,12 @@ VolumeStart volumeStart(double theta, Isobar& isobar, TpRegion region, const Res
         s.b = 1.0 / (beta * beta) + kChiIso;
         break;
     case TpRegion::dense31:
-        s.a = isobar.liquidBoundChi();
-        s.b = isobar.satLiquidChi();
+        s.a = liquidBoundChi(ctx);
+        s.b = satLiquidStartChi(ctx);
         s.width = 0.0001;
         break;
     case TpRegion::dense32:
-        s.a = isobar.liquidBoundChi();
+        s.a = liquidBoundChi(ctx);
         s.b = kChiIso;
         s.width = 0.001;
         s.fa = f(s.a);
@@ -110,14 +113,15 @@ struct VolumeBranch {
     double limit;
 };
 
-VolumeBranch volumeBranch(double theta, Isobar& isobar, TpRegion region) {
-    const double beta = isobar.beta();
+VolumeBranch volumeBranch(Context& ctx, TpRegion region) {
+    const double theta = ctx.theta();
+    const double beta = ctx.beta();
     switch (region) {
     case TpRegion::steam21:
         return {true, kChiIso, kSatLiquidHighest};
     case TpRegion::dense31:
     case TpRegion::dense32:
-        return {true, isobar.liquidBoundChi(), kChiIso + kIsochoreBracket};
+        return {true, liquidBoundChi(ctx), kChiIso + kIsochoreBracket};
     case TpRegion::hot4:
         return {false, kGasFactor * theta / beta,
                 kHotBranchLowest}; // steam lies below K theta / beta
@@ -183,16 +187,15 @@ template <class Residual> double branchRoot(const Residual& f, const VolumeBranc
 // Volume of a state of a chi-based region from its pressure residual f along the isotherm:
 // the start points of the region, a bisection where the region has one and the secant; a result
 // off the physical branch is replaced by the branch's root.
-template <class Residual>
-double solveVolume(double theta, Isobar& isobar, TpRegion region, const Residual& f) {
-    const VolumeStart s = volumeStart(theta, isobar, region, f);
+template <class Residual> double solveVolume(Context& ctx, TpRegion region, const Residual& f) {
+    const VolumeStart s = volumeStart(ctx, region, f);
     Bracket b{s.a, s.fa, s.b, s.fb};
     if (s.width > 0.0)
         bisectToWidth(f, b, s.width, Tolerance::relative, BisectionSide::lo);
     const SecantStall stall = region == TpRegion::hot4 ? kHotSecantStall : SecantStall{};
     const SecantEnd end =
         secantEnd(f, b.lo, b.fLo, b.hi, b.fHi, kVolumeTolerance, Tolerance::relative, 0.0, stall);
-    const VolumeBranch branch = volumeBranch(theta, isobar, region);
+    const VolumeBranch branch = volumeBranch(ctx, region);
     if (onBranch(end, branch))
         return end.x;
     return branchRoot(f, branch);
@@ -201,57 +204,81 @@ double solveVolume(double theta, Isobar& isobar, TpRegion region, const Residual
 } // namespace
 
 double chiTP(double theta, double beta) {
-    Isotherm isotherm(theta);
-    Isobar isobar(beta);
-    return chiInRegion(isotherm, isobar, regionTP(isotherm, beta));
+    Context ctx(theta, beta);
+    return chiInRegion(ctx, regionTP(ctx));
 }
 
-double chiTP(Isotherm& isotherm, Isobar& isobar) {
-    const double theta = isotherm.theta();
-    TpRegion region;
-    double chi;
-    bool hasChi;
-    const bool known = isobar.recall(theta, region, chi, hasChi);
-    if (known && hasChi)
-        return chi;
-    if (!known)
-        region = regionTP(isotherm, isobar.beta());
-    chi = chiInRegion(isotherm, isobar, region);
-    isobar.remember(theta, region, chi, true);
-    return chi;
-}
-
-double chiInRegion(Isotherm& isotherm, Isobar& isobar, TpRegion region) {
-    const double theta = isotherm.theta();
-    const double beta = isobar.beta();
+double chiInRegion(Context& ctx, TpRegion region) {
+    const double theta = ctx.theta();
+    const double beta = ctx.beta();
     switch (region) {
     case TpRegion::liquid1:
-        return liquidEq(theta, beta, kModeVolume);
+        return liquidEq(theta, beta, Property::volume);
     case TpRegion::steam21:
     case TpRegion::steam22:
     case TpRegion::steam23: {
         // The iterations of regions 21 and 23 start on the isochore, whose pressure the
         // classification has taken.
-        const SteamIsotherm& steam = isotherm.steam();
-        return solveVolume(theta, isobar, region, [&isotherm, &steam, beta](double chi) {
-            return (chi == kChiIso ? isotherm.isochorePressure() : steamPressure(steam, chi)) -
-                   beta;
+        const SteamIsotherm& steam = ctx.steam();
+        return solveVolume(ctx, region, [&ctx, &steam, beta](double chi) {
+            return (chi == kChiIso ? ctx.isochorePressure() : steamPressure(steam, chi)) - beta;
         });
     }
     case TpRegion::dense31:
     case TpRegion::dense32: {
-        const DenseIsotherm& dense = isotherm.dense();
-        return solveVolume(theta, isobar, region,
+        const DenseIsotherm& dense = ctx.dense();
+        return solveVolume(ctx, region,
                            [&dense, beta](double chi) { return densePressure(dense, chi) - beta; });
     }
     case TpRegion::hot4: {
-        const HotIsotherm& hot = isotherm.hot();
-        return solveVolume(theta, isobar, region,
+        const HotIsotherm& hot = ctx.hot();
+        return solveVolume(ctx, region,
                            [&hot, beta](double chi) { return hotPressure(hot, chi) - beta; });
     }
     default:
         return kUndefined;
     }
+}
+
+// Above 22.1096 MPa the saturation temperature of beta lies beyond zone 5; the saturated
+// liquid is then taken at the highest saturation temperature handled. Below that (region 31
+// lies below 21.39 MPa) the minimum is thetaSat(beta) itself. The search runs on the
+// context's isotherm where the context is at that temperature (the classification's), on one
+// of its own otherwise (the volume iterations').
+double satLiquidStartChi(Context& ctx) {
+    if (!ctx.satLiquidStart) {
+        const double theta = minValue(thetaSat(ctx.beta()), kThetaS5);
+        ctx.satLiquidStart =
+            theta == ctx.theta() ? findSatLiquid(ctx, ctx.beta()) : satLiquidChi(theta, ctx.beta());
+    }
+    return *ctx.satLiquidStart;
+}
+
+double liquidBoundChi(Context& ctx) {
+    if (!ctx.liquidBound)
+        ctx.liquidBound = liquidEq(kThetaA, ctx.beta(), Property::volume);
+    return *ctx.liquidBound;
+}
+
+namespace {
+
+KeptStates::State& keptState(Context& ctx) {
+    if (KeptStates::State* state = ctx.kept.find(ctx.theta()))
+        return *state;
+    return ctx.kept.keep(ctx.theta(), regionTP(ctx));
+}
+
+} // namespace
+
+TpRegion keptRegion(Context& ctx) {
+    return keptState(ctx).region;
+}
+
+double keptChi(Context& ctx) {
+    KeptStates::State& state = keptState(ctx);
+    if (!state.chi)
+        state.chi = chiInRegion(ctx, state.region);
+    return *state.chi;
 }
 
 } // namespace boilerfn

@@ -2,8 +2,9 @@
 """The example worksheet examples/boiler.bfw, line by line in Python, and its h–s chart.
 
 Prints every line as the calculator does (10 significant digits) and saves the h–s and
-T–s charts of water and steam with the boiler's states to docs/mollier.png and
-docs/ts_chart.png (or the files --chart and --ts-chart name):
+T–s charts of water and steam with the boiler's states to mollier.png and ts_chart.png in
+the working directory (or the files --chart and --ts-chart name; the README's pictures are
+made with --chart docs/mollier.png --ts-chart docs/ts_chart.png):
 
     /usr/bin/python3 examples/python/boiler.py [--chart FILE] [--ts-chart FILE]
 """
@@ -32,11 +33,8 @@ def table(columns):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    here = pathlib.Path(__file__).resolve().parent
-    parser.add_argument("--chart", type=pathlib.Path,
-                        default=here.parent.parent / "docs" / "mollier.png")
-    parser.add_argument("--ts-chart", type=pathlib.Path,
-                        default=here.parent.parent / "docs" / "ts_chart.png")
+    parser.add_argument("--chart", type=pathlib.Path, default=pathlib.Path("mollier.png"))
+    parser.add_argument("--ts-chart", type=pathlib.Path, default=pathlib.Path("ts_chart.png"))
     arguments = parser.parse_args()
     chart, ts_chart = arguments.chart, arguments.ts_chart
 

@@ -8,10 +8,13 @@
 // that the user functions check; outside them a routine gives NaN where the formulation has
 // no state, and otherwise whatever its formula gives there.
 //
-// The routines may be called from several threads at once: their one piece of mutable state,
-// the saturation values that an inverse function leaves for itself within one call, is kept
-// per thread.
+// The routines keep no state between calls: each call computes what it needs on its own
+// stack, so calls from any number of threads at once give exactly the serial results.
+//
+// The states of steam_state.hpp give several properties of one state for one solve.
 #pragma once
+
+#include "boilerfn/steam_state.hpp"
 
 namespace boilerfn {
 
@@ -121,5 +124,10 @@ double conductivityTP(double t, double p);
 // (and always from about 22.1068 MPa on, where the dryness is NaN or -999) the one-phase
 // viscosity at that temperature and p. NaN where (p, h) has no state, as for temperaturePH.
 double viscosityPH(double p, double h);
+
+// Dynamic viscosity in Pa·s at the temperature t and the specific volume v: the viscosity
+// equation itself, at a volume the caller has (the three routines above are it at the
+// volumes of satLiquidVolume, satVapourVolume and volumeTP).
+double viscosityTV(double t, double v);
 
 } // namespace boilerfn

@@ -23,14 +23,38 @@ quantities. Each takes an ``edition``, the module whose functions it calls.
 >>> print(f"{live.h:.3f} kJ/kg, {live.phase}")
 3437.999 kJ/kg, superheated steam
 """
-from . import _core
+from . import _build
+
+__version__ = _build.version
+
+
+def _wrong_interpreter(error):
+    """The one-line advice when the extension cannot be loaded by this interpreter."""
+    import sys
+    try:
+        import numpy
+        here = f"{sys.executable} with NumPy {numpy.__version__}"
+    except ImportError:
+        here = f"{sys.executable}, which has no NumPy"
+    return ImportError(
+        f"boilerfn {__version__} is built for {_build.python} with NumPy {_build.numpy}, not for "
+        f"{here}: run it with {_build.python}, or build it for this one "
+        f"(python3 -m pip install --no-build-isolation ./python)")
+
+
+try:
+    import numpy as _numpy
+    from . import _core
+except ImportError as _error:
+    raise _wrong_interpreter(_error) from None
+del _numpy
 from ._catalogue import catalogue
-from ._errors import (RangeError, RangeWarning, UndefinedError, UndefinedWarning, errstate,
-                      geterr, seterr)
+from ._errors import (CompositionWarning, RangeError, RangeWarning, UndefinedError,
+                      UndefinedWarning, errstate, geterr, seterr)
 
 globals().update(_core.ufuncs)
 
-from .fuels import Biomass, Coal, CompositionWarning, FuelGas
+from .fuels import Biomass, Coal, FuelGas
 from .states import State, saturation
 
 __all__ = ["catalogue", "errstate", "geterr", "seterr", "RangeError", "RangeWarning",

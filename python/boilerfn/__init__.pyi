@@ -1558,7 +1558,7 @@ def CpCO2(t: float, /) -> Any:
 
     References
     ----------
-    The library's own fit of the mean isobaric specific heat between 0 °C and t.
+    The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
 
     Examples
     --------
@@ -1593,7 +1593,7 @@ def CpN2(t: float, /) -> Any:
 
     References
     ----------
-    The library's own fit of the mean isobaric specific heat between 0 °C and t.
+    The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
 
     Examples
     --------
@@ -1628,7 +1628,7 @@ def CpO2(t: float, /) -> Any:
 
     References
     ----------
-    The library's own fit of the mean isobaric specific heat between 0 °C and t.
+    The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
 
     Examples
     --------
@@ -1663,7 +1663,7 @@ def CpH2O(t: float, /) -> Any:
 
     References
     ----------
-    The library's own fit of the mean isobaric specific heat between 0 °C and t.
+    The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
 
     Examples
     --------
@@ -1698,7 +1698,7 @@ def CpAir(t: float, /) -> Any:
 
     References
     ----------
-    The library's own fit of the mean isobaric specific heat between 0 °C and t.
+    0.21·CpO2 + 0.79·CpN2 + 0.0161·CpH2O: dry air with the water vapour it carries.
 
     Examples
     --------
@@ -1733,7 +1733,7 @@ def HAir(tg: float, /) -> Any:
 
     References
     ----------
-    T·CpAir(t): the library's own fit of the mean specific heat of moist air, counted from 0 °C.
+    Tg·CpAir(tg), counted from 0 °C.
 
     Examples
     --------
@@ -1768,7 +1768,7 @@ def CpAsh(t: float, /) -> Any:
 
     References
     ----------
-    The library's own fit of the mean isobaric specific heat between 0 °C and t.
+    The library's own fit of the mean specific heat of ash between 0 °C and t, a polynomial in t.
 
     Examples
     --------
@@ -3461,7 +3461,7 @@ def VspB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any
 
     References
     ----------
-    The pseudo-species of the fuel burnt in a fixed order (hydrogen, carbon monoxide, char to carbon monoxide, carbon monoxide) as far as the oxygen supplied lasts.
+    The pseudo-species of the fuel burnt in a fixed order (hydrogen to water, carbon monoxide to carbon dioxide, char to carbon monoxide, carbon monoxide again) as far as the oxygen supplied lasts.
 
     Examples
     --------
@@ -3498,7 +3498,7 @@ def VtspB(Fuel: _Composition, r: float, f: float, /) -> Any:
 
     References
     ----------
-    The pseudo-species of the fuel burnt in a fixed order (hydrogen, carbon monoxide, char to carbon monoxide, carbon monoxide) as far as the oxygen supplied lasts.
+    The pseudo-species of the fuel burnt in a fixed order (hydrogen to water, carbon monoxide to carbon dioxide, char to carbon monoxide, carbon monoxide again) as far as the oxygen supplied lasts.
 
     Examples
     --------
@@ -3658,7 +3658,7 @@ def DragColebrook(Re: float, d: float, eps: float, /) -> Any:
 
     References
     ----------
-    The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001.
+    The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail).
 
     Examples
     --------
@@ -3701,7 +3701,7 @@ def cFrict(w: float, d: float, eps: float, rho: float, visc: float, /) -> Any:
 
     References
     ----------
-    The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001.
+    The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail).
 
     Examples
     --------
@@ -3742,7 +3742,7 @@ def cFrict1(G: float, d: float, eps: float, p: float, /) -> Any:
 
     References
     ----------
-    The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001; the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+    The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail); the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
 
     Examples
     --------
@@ -3783,7 +3783,7 @@ def cFrict2(w: float, d: float, eps: float, p: float, /) -> Any:
 
     References
     ----------
-    The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001; the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+    The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail); the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
 
     Examples
     --------

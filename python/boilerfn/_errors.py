@@ -7,12 +7,13 @@ function has no defined value (no region, no root, a fuel without a formula) pas
 silently unless ``errstate(undefined="warn")`` or ``"raise"`` asks otherwise.
 """
 import contextlib
+import threading
 import warnings
 
 from . import _core
 
 __all__ = ["RangeWarning", "RangeError", "UndefinedWarning", "UndefinedError",
-           "errstate", "seterr", "geterr"]
+           "CompositionWarning", "errstate", "seterr", "geterr"]
 
 _MODES = ("ignore", "warn", "raise")
 
@@ -23,15 +24,18 @@ class RangeWarning(RuntimeWarning):
     Attributes
     ----------
     code, function, argument, value
-        As for `RangeError`.
+        As for `RangeError`, of the call's first offending element.
+    count : int
+        The elements of the call out of range.
     """
 
-    def __init__(self, message, code=None, function=None, argument=None, value=None):
+    def __init__(self, message, code=None, function=None, argument=None, value=None, count=1):
         super().__init__(message)
         self.code = code
         self.function = function
         self.argument = argument
         self.value = value
+        self.count = count
 
 
 class RangeError(ValueError):
@@ -58,7 +62,15 @@ class RangeError(ValueError):
 
 
 class UndefinedWarning(RuntimeWarning):
-    """A user function has no defined value for an element (the result is NaN)."""
+    """A user function has no defined value for an element: the result is NaN, or the
+    marker the function returns in place of a value (the dryness -999, the 0 of the VDI
+    correlations)."""
+
+
+class CompositionWarning(UserWarning):
+    """A composition that may not be the one meant: a row with more columns than its function
+    reads (as in the host, the function read the first ones and ignored the rest), or a fuel
+    of `boilerfn.fuels` whose components do not sum to 1."""
 
 
 class UndefinedError(ValueError):
@@ -78,7 +90,7 @@ class UndefinedError(ValueError):
         self.arguments = arguments
 
 
-for _error in (RangeWarning, RangeError, UndefinedWarning, UndefinedError):
+for _error in (RangeWarning, RangeError, UndefinedWarning, UndefinedError, CompositionWarning):
     _error.__module__ = "boilerfn"
 
 
@@ -124,12 +136,25 @@ def seterr(range=None, undefined=None):
 class errstate(contextlib.ContextDecorator):
     """Context manager (and decorator) for the handling of errors of the user functions.
 
-    Modelled on `numpy.errstate`; the settings hold for the calling thread.
+    Modelled on `numpy.errstate`; the settings hold for the calling thread. One instance may
+    be entered by several threads at once, and again within itself (a function decorated
+    with it, called from threads or recursively): each entry restores what its own thread
+    had set before it.
 
     Parameters
     ----------
     range, undefined : {"ignore", "warn", "raise"}, optional
         As for `seterr`.
+
+    Notes
+    -----
+    The settings of a thread reach the ufunc calls made in that thread. dask computes the
+    chunks of an array in its scheduler's workers: the synchronous scheduler
+    (``dask.config.set(scheduler="synchronous")``) computes them in the calling thread,
+    under its settings; the threaded scheduler (dask's default for arrays) and
+    dask.distributed compute them in threads or processes of their own, under the default
+    settings (``range="warn"``, ``undefined="ignore"``) unless a function of the graph sets
+    them there, e.g. ``da.map_blocks(boilerfn.errstate(range="raise")(boilerfn.h_tp), t, p)``.
 
     Examples
     --------
@@ -138,19 +163,20 @@ class errstate(contextlib.ContextDecorator):
     ...     boilerfn.tSat(30.0)
     Traceback (most recent call last):
     ...
-    boilerfn.RangeError: tSat: p = 30 lies outside 0.0006112 ... 22.115 MPa (host code 2: ...
+    boilerfn.RangeError: tSat: p = 30 lies outside 0.0006112 ... 22.115 MPa; p = 30: in kPa or bar? ...
     """
 
     def __init__(self, *, range=None, undefined=None):
         self._settings = {"range": range, "undefined": undefined}
-        self._saved = []
+        self._entries = threading.local()
 
     def __enter__(self):
-        self._saved.append(seterr(**self._settings))
+        saved = self._entries.__dict__.setdefault("saved", [])
+        saved.append(seterr(**self._settings))
         return self
 
     def __exit__(self, *exc):
-        seterr(**self._saved.pop())
+        seterr(**self._entries.saved.pop())
 
 
 def _range_argument(row, scalars):
@@ -170,8 +196,42 @@ def _format(x):
     return f"{x:.10g}"
 
 
-def report(function, edition, code, scalars, fuel):
-    """Warn or raise for the first error of a call (called by the ufunc loops)."""
+# The usual units a value may have been given in by mistake, by the unit a function takes:
+# (name, the value in the function's unit).
+_OTHER_UNITS = {
+    "°C": (("kelvin", lambda x: x - 273.15),),
+    "MPa": (("Pa", lambda x: x * 1e-6), ("kPa", lambda x: x * 1e-3), ("bar", lambda x: x * 0.1)),
+}
+
+
+def _unit_hint(arg, value):
+    """Where `value` lies in range in another usual unit: "in kelvin? the function takes °C"."""
+    lo, hi = arg["range"]
+    fits = [name for name, convert in _OTHER_UNITS.get(arg["unit"], ())
+            if value == value and lo <= convert(value) <= hi]
+    if not fits:
+        return ""
+    return f"; {arg['name']} = {_format(value)}: in {' or '.join(fits)}? the function takes {arg['unit']}"
+
+
+def _count(count, total, complete):
+    if count <= 0:
+        return ""
+    noun = "element" if total == 1 else "elements"
+    if complete:
+        return f"; {count} of the call's {total} {noun}"
+    # NumPy 1.x tells a loop nothing of the call beyond the elements it is handed.
+    return f"; {count} of the first {total} {noun} of the call"
+
+
+def report(function, edition, code, scalars, fuel, count, total, value, complete=True):
+    """Warn or raise for the errors of a call (called by the ufunc loops).
+
+    `code` is the host's error code of the call's first offending element, 0 for a value of
+    no definition (`value`: NaN or the function's marker); `count` of the call's `total`
+    elements are such (0 when the call stops at its first; `complete` false when the call
+    has more elements than those computed when the report is made).
+    """
     from ._catalogue import row_of
     row = row_of(function, edition)
     mode = geterr()["range" if code else "undefined"]
@@ -180,25 +240,44 @@ def report(function, edition, code, scalars, fuel):
         arguments.insert(row["composition_index"], "[" + ", ".join(map(_format, fuel)) + "]")
     call = f"{function}({', '.join(arguments)})"
     if code == 0:
-        message = f"{call} has no defined value; the result is NaN"
+        if value == value:
+            what = f"{call} gives the marker {_format(value)}, no value: {row['outside_domain']}"
+        else:
+            what = f"{call} has no defined value; the result is NaN"
+        message = what + _count(count, total, complete)
         if mode == "raise":
             arguments = list(scalars)
             if fuel:
                 arguments.insert(row["composition_index"], tuple(fuel))
             raise UndefinedError(message, function, tuple(arguments))
-        warnings.warn(message, UndefinedWarning, stacklevel=2)
+        warnings.warn(UndefinedWarning(message), stacklevel=2)
         return
-    arg, value = _range_argument(row, scalars)
+    arg, offending = _range_argument(row, scalars)
     host_text = _core.error_messages[code - 1]
     if arg is not None:
         lo, hi = arg["range"]
         unit = f" {arg['unit']}" if arg["unit"] else ""
-        what = (f"{function}: {arg['name']} = {_format(value)} lies outside "
-                f"{_format(lo)} ... {_format(hi)}{unit}")
+        what = (f"{function}: {arg['name']} = {_format(offending)} lies outside "
+                f"{_format(lo)} ... {_format(hi)}{unit}{_unit_hint(arg, offending)}")
     else:
         what = f"{call}: {_core.error_glosses[code - 1]}"
-    message = f"{what} (host code {code}: {host_text.strip()!r}); the result is NaN"
-    details = (code, function, arg["name"] if arg else None, value)
+    message = f"{what} (host code {code}: {host_text.strip()!r})"
+    details = (code, function, arg["name"] if arg else None, offending)
     if mode == "raise":
         raise RangeError(message, *details)
-    warnings.warn(RangeWarning(message, *details), stacklevel=2)
+    message += "; the result is NaN" + _count(count, total, complete)
+    if count > 1:
+        message += " out of range, their results NaN"
+    warnings.warn(RangeWarning(message, *details, count=count), stacklevel=2)
+
+
+def report_ignored_columns(function, edition, length, row_length):
+    """Warn that a composition row had columns past those its function reads."""
+    from ._catalogue import row_of
+    row = row_of(function, edition)
+    name = row["parameters"][row["composition_index"]]["name"]
+    first = row_length + 1
+    columns = f"column {first}" if length == first else f"columns {first} to {length}"
+    warnings.warn(CompositionWarning(
+        f"{function}: {name} has {length} columns; the function reads the first {row_length} "
+        f"and ignores {columns}, as the host does"), stacklevel=2)

@@ -47,11 +47,9 @@ SUM_TOLERANCE = 0.01
 _PERCENT_SUMS = (90.0, 110.0)
 
 
-class CompositionWarning(UserWarning):
-    """A fuel's components do not sum to 1 (within `SUM_TOLERANCE`)."""
-
-
-CompositionWarning.__module__ = "boilerfn"
+# A fuel's components that do not sum to 1 (within `SUM_TOLERANCE`) warn as a composition row
+# longer than its function reads does.
+from ._errors import CompositionWarning  # noqa: E402
 
 
 class Fuel:

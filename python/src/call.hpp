@@ -19,7 +19,7 @@ inline std::int32_t callAdapter(const FunctionRecord& record, void* result,
 }
 
 template <std::size_t... I>
-std::int32_t callOnRecords(const UserFunction& routine, void* result,
+std::int32_t callOnRecords(const UserFunctionPointer& routine, void* result,
                            const ComplexScalar* records, std::index_sequence<I...>) {
     return routine.of<sizeof...(I)>()(result, &records[I]...);
 }

@@ -7,8 +7,10 @@ enum ErrMode : int { kIgnore = 0, kWarn = 1, kRaise = 2 };
 
 struct ErrState {
     int rangeMode = kWarn;       // an adapter's error code (range checks, cross-flow ratios)
-    int undefinedMode = kIgnore; // NaN where the function has no defined value
-    bool reported = false;       // the current call has reported its first error
+    int undefinedMode = kIgnore; // no defined value: NaN, or the function's marker (-999, 0)
 };
+
+// The calling thread's modes (kept by the current edition's module for both editions).
+ErrState& threadErrState();
 
 } // namespace boilerfn::python

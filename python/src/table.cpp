@@ -136,7 +136,8 @@ std::string docstring(const CatalogueRow& row) {
         "(" + row.record.parameters + "), \"" +
         host::registeredDescription(row, host::builtEdition) + "\".\n";
     std::string reference = host::referenceText(row, host::builtEdition);
-    reference[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reference[0])));
+    if (!reference.empty())
+        reference[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reference[0])));
     doc += "\nReferences\n----------\n" + reference + ".\n";
     // The example as a doctest: the value shown is the calculator's, at 10 significant digits,
     // and the doctests compare the printed value (a row result as a list) at those digits.

@@ -89,13 +89,16 @@ def test_random_calls_give_the_hosts_bits(edition, tmp_path):
         try:
             with boilerfn.errstate(range="ignore"), warnings.catch_warnings():
                 warnings.simplefilter("error")
+                # A composition row longer than its function reads: computed as the host does.
+                warnings.simplefilter("ignore", boilerfn.CompositionWarning)
                 got = ufunc(*arguments)
         except ValueError:
             # A composition of a length no formula takes: no value in the host either, or a
-            # row longer than the function reads.
+            # fuel vector longer than the model reads.
             (composition,) = [p for p in row["parameters"] if p["kind"] != "scalar"]
             length = shape[row["composition_index"]]
-            assert length > max(composition["lengths"]) or np.isnan(host[status == 0]).all(), name
+            longer = composition["kind"] == "fuel vector" and length > max(composition["lengths"])
+            assert longer or np.isnan(host[status == 0]).all(), name
             refused[name] += len(calls)
             continue
         ok = status == 0

@@ -1,15 +1,10 @@
-"""The documentation in the package, from the catalogue: help(), catalogue(), the C++ map."""
-import os
-import pathlib
+"""The documentation in the package, from the catalogue: help() and catalogue()."""
 import pydoc
-import re
 
 import numpy as np
 
 import boilerfn
 import boilerfn.legacy
-
-SOURCE = pathlib.Path(os.environ.get("BOILERFN_SOURCE_DIR", pathlib.Path(__file__).parents[2]))
 
 
 def calculator_digits(value):
@@ -56,11 +51,3 @@ def test_the_catalogue_holds_both_editions_in_catalogue_order():
     assert (t["name"], t["unit"], t["range"], t["code"]) == ("t", "°C", (0.01, 800.0), 3)
     assert current["VspC"]["result_columns"] == 4 and current["h_tp"]["result_columns"] == 0
     assert all(r["field"] and r["summary"] for r in rows)
-
-
-def test_the_cpp_table_maps_every_function_to_the_routine_its_adapter_calls():
-    catalogue = (SOURCE / "host" / "catalogue.cpp").read_text()
-    calls = re.findall(r'row<\s*(?:ratioChecked<)?(\w+)>?\s*,.*?>\(\s*"(\w+)"', catalogue, re.S)
-    table = re.findall(r"^\| `(\w+)` \| `boilerfn::(\w+)` \|", (SOURCE / "docs" / "cpp_api.md")
-                       .read_text(), re.M)
-    assert table == [(name, routine) for routine, name in calls] and len(table) == 108

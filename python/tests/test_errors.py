@@ -63,9 +63,24 @@ def test_undefined_values_are_silent_unless_asked():
     with boilerfn.errstate(undefined="raise"), pytest.raises(boilerfn.UndefinedError) as raised:
         boilerfn.rCO2(1.2, NO_GAS)
     assert raised.value.function == "rCO2" and raised.value.arguments[0] == 1.2
-    # A defined value of -999 (the dryness marker above the critical pressure) is no NaN.
-    with boilerfn.errstate(undefined="raise"):
-        assert boilerfn.x_ph(23.0, 2000.0) == -999
+
+
+
+@pytest.mark.parametrize("call, marker", [
+    (lambda: boilerfn.x_ph(23.0, [2000.0, 2100.0, 2200.0]), -999),   # above the critical pressure
+    (lambda: boilerfn.MultiplierTP_VDI(1000.0, 0.05, 0.1, 0.9), 0.0),  # outside its regime
+])
+def test_markers_count_as_undefined_when_asked_and_stay_the_hosts_values(call, marker):
+    result, messages = caught(call)
+    assert np.all(np.asarray(result) == marker) and messages == []
+    with boilerfn.errstate(undefined="warn"):
+        result, messages = caught(call)
+    assert np.all(np.asarray(result) == marker)
+    (warning,) = messages
+    assert isinstance(warning, boilerfn.UndefinedWarning) and f"marker {marker:g}" in str(warning)
+    assert f"{np.size(result)} of the" in str(warning)
+    with boilerfn.errstate(undefined="raise"), pytest.raises(boilerfn.UndefinedError):
+        call()
 
 
 def test_warnings_as_errors_propagate_from_the_loop():
@@ -91,3 +106,56 @@ def test_errstate_is_per_thread_and_a_decorator():
     assert seen == ["warn", "raise", "ignore"]
     with pytest.raises(ValueError):
         boilerfn.seterr(range="loud")
+
+
+def test_one_errstate_entered_by_two_threads_restores_each_threads_own_settings():
+    # What @boilerfn.errstate(...) on a function makes: one instance, entered from two
+    # threads at once. Thread A enters, then B; A leaves first, then B.
+    strict = boilerfn.errstate(range="raise")
+    a_in, b_in, a_out = threading.Event(), threading.Event(), threading.Event()
+    after = {}
+
+    def thread_a():
+        boilerfn.seterr(range="ignore")
+        with strict:
+            a_in.set()
+            b_in.wait()
+        after["a"] = boilerfn.geterr()["range"]
+        a_out.set()
+
+    def thread_b():
+        a_in.wait()
+        with strict:
+            b_in.set()
+            a_out.wait()
+        after["b"] = boilerfn.geterr()["range"]
+
+    threads = [threading.Thread(target=thread_a), threading.Thread(target=thread_b)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert after == {"a": "ignore", "b": "warn"}
+
+
+INTERRUPT = """
+import os, signal, threading, time
+import numpy as np
+import boilerfn
+n = 20_000_000                     # some 15 s of work
+out = np.full(n, np.nan)
+threading.Timer(0.5, os.kill, (os.getpid(), signal.SIGINT)).start()
+try:
+    boilerfn.h_tp(np.broadcast_to(540.0, n), 13.5, out=out)
+except KeyboardInterrupt:
+    print("interrupted", np.isnan(out[-1]))
+"""
+
+
+def test_ctrl_c_stops_a_long_call_with_keyboard_interrupt():
+    import subprocess
+    import sys
+    run = subprocess.run([sys.executable, "-c", INTERRUPT], capture_output=True, text=True,
+                         timeout=120)
+    # Stopped with the call's last element still unwritten.
+    assert run.stdout.split() == ["interrupted", "True"], run.stderr

@@ -73,3 +73,11 @@ def test_the_dask_grid_on_two_worker_processes_is_the_serial_grid(tmp_path):
     assert got.shape == (4, 60, 50)
     for k, name in enumerate(grid_dask.QUANTITIES):
         assert np.array_equal(bits(got[k]), bits(serial[name])), name
+
+
+def test_the_boiler_example_writes_its_charts_to_the_working_directory(tmp_path):
+    docs = {p: p.stat().st_mtime_ns for p in (SOURCE / "docs").glob("*.png")}
+    subprocess.run([sys.executable, str(EXAMPLES / "boiler.py")], cwd=tmp_path, check=True,
+                   capture_output=True)
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["mollier.png", "ts_chart.png"]
+    assert {p: p.stat().st_mtime_ns for p in (SOURCE / "docs").glob("*.png")} == docs

@@ -56,10 +56,11 @@ def test_every_case_gives_the_host_outcome(host_cases, edition):
                 got = ufunc(*args)
         except ValueError:
             # A composition of a shape no formula takes: the host has no value for it either,
-            # or ignores the columns beyond those the function reads.
+            # or a fuel vector longer than the model reads.
             (composition,) = [p for p in row_of(case["function"], edition)["parameters"]
                               if p["kind"] != "scalar"]
-            longer = [a for a in args if isinstance(a, np.ndarray)][0].shape[-1] > max(
+            longer = composition["kind"] == "fuel vector" and [
+                a for a in args if isinstance(a, np.ndarray)][0].shape[-1] > max(
                 composition["lengths"])
             assert host_undefined or longer, where
             continue
@@ -71,7 +72,7 @@ def test_every_case_gives_the_host_outcome(host_cases, edition):
                 ufunc(*args)
             assert raised.value.code == case["status"], where
         else:
-            assert not caught, where
+            assert all(isinstance(w.message, boilerfn.CompositionWarning) for w in caught), where
             want = np.array([int(b, 16) for b in case["result"]], dtype=np.uint64)
             assert np.array_equal(bits(first_element(got, case)).reshape(-1), want), where
         compared += 1

@@ -10,8 +10,10 @@ SOURCE = pathlib.Path(os.environ.get("BOILERFN_SOURCE_DIR", pathlib.Path(__file_
 
 
 def python_section():
+    """The Python quick start, beside the two commands at the top of the README."""
     readme = (SOURCE / "README.md").read_text()
-    return readme.split("\n## Python\n", 1)[1].split("\n## ", 1)[0]
+    return readme.split("\n## Quick start\n", 1)[1].split("\n### Python\n", 1)[1].split(
+        "\n## ", 1)[0]
 
 
 def test_the_install_command_and_the_example_run_as_written(tmp_path):
@@ -38,3 +40,30 @@ def test_the_install_command_and_the_example_run_as_written(tmp_path):
     where = subprocess.run(["/usr/bin/python3", "-c", "import boilerfn; print(boilerfn.__file__)"],
                            cwd=elsewhere, env=env, check=True, capture_output=True, text=True)
     assert where.stdout.startswith(str(tmp_path / ".local"))
+
+
+def test_version_is_the_cmake_projects():
+    import boilerfn
+    project = re.search(r"project\(boilerfn VERSION ([0-9.]+)", (SOURCE / "CMakeLists.txt")
+                        .read_text()).group(1)
+    assert boilerfn.__version__ == project
+
+
+def test_an_interpreter_without_numpy_is_told_which_to_use_in_one_line(tmp_path):
+    # A Python of its own, without NumPy or setuptools: what another python3 first on PATH is.
+    subprocess.run(["/usr/bin/python3", "-m", "venv", "--without-pip", str(tmp_path / "bare")],
+                   check=True)
+    python = str(tmp_path / "bare" / "bin" / "python3")
+    env = dict(os.environ, PYTHONPATH=os.environ.get("PYTHONPATH", ""))
+    imported = subprocess.run([python, "-c", "import boilerfn"], env=env, capture_output=True,
+                              text=True)
+    last = imported.stderr.strip().splitlines()[-1]
+    assert imported.returncode != 0 and last.startswith("ImportError: boilerfn ")
+    assert "is built for /usr/bin/python3 with NumPy" in last and "which has no NumPy" in last
+    built = subprocess.run([python, "setup.py", "--version"], cwd=SOURCE / "python",
+                           capture_output=True, text=True)
+    assert built.returncode != 0
+    assert built.stderr.strip() == (
+        f"boilerfn: {python} has no numpy; build with the Python that has NumPy, e.g. "
+        "Debian's: /usr/bin/python3 -m pip install --user --break-system-packages "
+        "--no-build-isolation ./python")

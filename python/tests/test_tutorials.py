@@ -2,6 +2,7 @@
 import importlib.util
 import os
 import pathlib
+import re
 import runpy
 import sys
 
@@ -104,10 +105,14 @@ def test_the_tutorials_pages_in_the_docs_are_made_from_them(tmp_path):
     spec = importlib.util.spec_from_file_location("render", TUTORIALS / "render.py")
     render = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(render)
+    def words(page):  # the columns of a table may be padded otherwise by another pandas
+        return re.sub(r"[ \t]+", " ", page)
+
     for name in render.TUTORIALS:
         page = render.render(name, tmp_path)
         committed = (SOURCE / "docs" / "tutorials" / f"{name}.md").read_text()
-        assert page == committed, (f"docs/tutorials/{name}.md differs from the tutorial: run "
-                                   "examples/tutorials/render.py")
+        assert words(page) == words(committed), (
+            f"docs/tutorials/{name}.md differs from the tutorial: run "
+            "examples/tutorials/render.py")
         for chart in (tmp_path.glob("*.png")):
             assert (SOURCE / "docs" / "tutorials" / chart.name).exists()

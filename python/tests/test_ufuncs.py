@@ -66,11 +66,27 @@ def test_compositions_as_rows_broadcast_against_scalars():
     (lambda fuel: boilerfn.V0Air(fuel), COAL + [0.0] * 6),       # 14: more than the model reads
     (lambda fuel: boilerfn.legacy.VGas(1.2, fuel), GAS + [1.0]), # legacy: no gas with H2O
     (lambda fuel: boilerfn.VspC(fuel, 1.2), COAL[:7]),           # a short coal row
-    (lambda fuel: boilerfn.XBspec(fuel), WOOD + [0.0]),          # a long biomass row
 ])
 def test_a_composition_of_a_shape_no_formula_takes_is_a_value_error(call, fuel):
     with pytest.raises(ValueError, match="has no formula"):
         call(np.asarray(fuel))
+
+
+@pytest.mark.parametrize("call, row, length", [
+    (boilerfn.VspC, COAL, 8),     # a worksheet's padding: the host reads the first 8 columns
+    (boilerfn.XBspec, WOOD, 6),
+    (boilerfn.V0AirG, GAS, 11),
+])
+def test_a_row_longer_than_its_function_reads_gives_the_hosts_value_and_a_warning(call, row,
+                                                                                 length):
+    args = (1.2,) if call is boilerfn.VspC else ()
+    longer = np.array([row + [5.0, 0.0], row + [0.0, 7.0]])
+    with pytest.warns(boilerfn.CompositionWarning,
+                      match=f"{length + 2} columns; .* first {length} .* columns {length + 1} "
+                            f"to {length + 2}") as caught:
+        got = call(longer, *args)
+    assert len(caught) == 1
+    assert np.array_equal(bits(got), bits(call(np.array([row, row]), *args)))
 
 
 def test_a_composition_of_one_component_has_no_value_as_in_the_host():
@@ -122,3 +138,28 @@ def test_memory_is_the_output_array():
                          capture_output=True, text=True)
     nbytes, peak = map(int, run.stdout.split())
     assert nbytes == 8_000_000 and peak < nbytes + 100_000
+
+
+@pytest.mark.parametrize("t", [
+    np.longdouble(540.0),                              # long double
+    np.array([540.0, 300.0], dtype=np.longdouble),
+    np.array([540, 300.0], dtype=object),              # an object array of numbers
+    np.array([540, 2**70], dtype=object),              # a Python int beyond 64 bits
+    np.array([540.0 + 0j, 300], dtype=object),         # a complex of imaginary part 0
+])
+def test_what_converts_safely_to_float64_is_taken_by_value(t):
+    values = [complex(x).real for x in np.atleast_1d(t)]
+    want = boilerfn.h_tp(np.reshape(values, np.shape(t)), 13.5)
+    with boilerfn.errstate(range="ignore"):
+        assert np.array_equal(bits(boilerfn.h_tp(t, 13.5)), bits(want))
+
+
+@pytest.mark.parametrize("t, match", [
+    (np.array([540.0, "hot"], dtype=object), "t = 'hot' is no number"),
+    (np.array([540.0, None], dtype=object), "t = None is no number"),
+    (np.array([10**400], dtype=object), "t = 1000.* does not convert to float64"),
+    (np.array([1 + 2j], dtype=object), r"t = \(1\+2j\) has a non-zero imaginary part"),
+])
+def test_what_does_not_convert_is_a_type_error_naming_the_argument(t, match):
+    with pytest.raises(TypeError, match=match):
+        boilerfn.h_tp(t, 13.5)

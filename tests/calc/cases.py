@@ -157,6 +157,9 @@ CASES = [
          stdout_file="../reference/registered_current.txt"),
     dict(name="list_registered_legacy", args=["--legacy", "--list", "--registered"],
          stdout_file="../reference/registered_legacy.txt"),
+    dict(name="markdown_without_list", args=["--markdown"],
+         stderr="boilerfn: --markdown goes with --list (and not with --registered)\n" +
+         USAGE_HINT, status=2),
     dict(name="list_nothing", args=["--list", "no such words"],
          stderr="boilerfn: no function's name or description contains 'no such words'\n",
          status=2),

@@ -4,28 +4,25 @@
 
 #include "heat/convection.hpp"
 #include "heat/radiation.hpp"
+#include "tests/expect.hpp"
 #include "tests/reference/heat.hpp"
-#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
 
-void expectTenDigits(double actual, double expected) {
-    EXPECT_NEAR(actual, expected, tolerance::kTenDigits * expected);
-}
-
 TEST(Convection, ReferenceValues) {
     const reference::TubeBank& g = reference::kGasBank;
-    expectTenDigits(alphaConvInline(g.tg, g.vel, g.r, g.dz, g.s1, g.s2, g.z2), g.inlineAlpha);
-    expectTenDigits(alphaConvStaggered(g.tg, g.vel, g.r, g.dz, g.s1, g.s2, g.z2), g.staggeredAlpha);
+    EXPECT_TEN_DIGITS(alphaConvInline(g.tg, g.vel, g.r, g.dz, g.s1, g.s2, g.z2), g.inlineAlpha);
+    EXPECT_TEN_DIGITS(alphaConvStaggered(g.tg, g.vel, g.r, g.dz, g.s1, g.s2, g.z2),
+                      g.staggeredAlpha);
     const reference::AirBank& a = reference::kAirBank;
-    expectTenDigits(alphaConvStaggeredAir(a.tair, a.vel, a.dz, a.s1, a.s2, a.z2), a.alpha);
+    EXPECT_TEN_DIGITS(alphaConvStaggeredAir(a.tair, a.vel, a.dz, a.s1, a.s2, a.z2), a.alpha);
     const reference::GasInTube& gt = reference::kGasInTube;
-    expectTenDigits(alphaConvGasInTube(gt.tg, gt.vel, gt.r, gt.dw), gt.alpha);
+    EXPECT_TEN_DIGITS(alphaConvGasInTube(gt.tg, gt.vel, gt.r, gt.dw), gt.alpha);
     const reference::WaterInTube& w = reference::kWaterInTube;
-    expectTenDigits(alphaConvWater(w.t, w.p, w.vel, w.dw), w.alpha);
+    EXPECT_TEN_DIGITS(alphaConvWater(w.t, w.p, w.vel, w.dw), w.alpha);
     const reference::Radiation& r = reference::kRadiation;
-    expectTenDigits(alphaRadiation(r.tg, r.tsurf, r.emis), r.alpha);
+    EXPECT_TEN_DIGITS(alphaRadiation(r.tg, r.tsurf, r.emis), r.alpha);
 }
 
 // The pitches enter a bank's coefficient only through its two factors, so the ratio to a bank

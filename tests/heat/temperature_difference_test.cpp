@@ -3,21 +3,17 @@
 #include <cmath>
 
 #include "heat/temperature_difference.hpp"
+#include "tests/expect.hpp"
 #include "tests/reference/heat.hpp"
-#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
 
-void expectTenDigits(double actual, double expected) {
-    EXPECT_NEAR(actual, expected, tolerance::kTenDigits * expected);
-}
-
 TEST(LogMeanDifference, ReferenceExchanger) {
     const reference::Exchanger& e = reference::kExchanger;
-    expectTenDigits(lmtdCounterflow(e.tsp1, e.tsp2, e.t1, e.t2), e.counterflow);
-    expectTenDigits(lmtdCoflow(e.tsp1, e.tsp2, e.t1, e.t2), e.coflow);
-    expectTenDigits(lmtdCross(1, e.tsp1, e.tsp2, e.t1, e.t2), e.cross);
+    EXPECT_TEN_DIGITS(lmtdCounterflow(e.tsp1, e.tsp2, e.t1, e.t2), e.counterflow);
+    EXPECT_TEN_DIGITS(lmtdCoflow(e.tsp1, e.tsp2, e.t1, e.t2), e.coflow);
+    EXPECT_TEN_DIGITS(lmtdCross(1, e.tsp1, e.tsp2, e.t1, e.t2), e.cross);
     EXPECT_EQ(lmtdCross(1, 1000, 600, 200, 400),
               crossCorrectionFactor(1, 1000, 600, 200, 400) * lmtdCounterflow(1000, 600, 200, 400));
 }

@@ -4,14 +4,15 @@
 #include <limits>
 
 #include "numeric/numeric.hpp"
+#include "steam/context.hpp"
 #include "steam/ph_classification.hpp"
 #include "steam/region_bounds.hpp"
-#include "steam/region_equations.hpp"
-#include "steam/region_tp.hpp"
+#include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
+#include "steam/single_phase.hpp"
+#include "steam/state.hpp"
 #include "steam/temperature_solver.hpp"
 #include "steam/tv_classification.hpp"
-#include "steam/volume_iteration.hpp"
 #include "tests/tolerance.hpp"
 
 namespace boilerfn {
@@ -23,25 +24,20 @@ double celsius(double theta) {
     return theta * 647.3 - 273.15;
 }
 
-// Reduced property (mode 2 or 3) of the state (t, p) by the equation of its regionTP code.
-double propertyTP(double t, double p, int mode) {
-    const double theta = reducedTemperature(t);
-    const double beta = reducedPressure(p);
-    switch (regionTP(theta, beta)) {
-    case TpRegion::liquid1:
-        return liquidEq(theta, beta, mode);
-    case TpRegion::steam21:
-    case TpRegion::steam22:
-    case TpRegion::steam23:
-        return steamEq(theta, chiTP(theta, beta), mode);
-    case TpRegion::dense31:
-    case TpRegion::dense32:
-        return denseEq(theta, chiTP(theta, beta), mode);
-    case TpRegion::hot4:
-        return hotSteamEq(theta, chiTP(theta, beta), mode);
-    default:
-        return kUndefined;
-    }
+// Reduced property of the state (t, p).
+double propertyTP(double t, double p, Property property) {
+    Context ctx(reducedTemperature(t), reducedPressure(p));
+    return pointProperty(ctx, solveTP(ctx, t, p).point, property);
+}
+
+PhClass classifyPH(double beta, double eta) {
+    Context ctx(kUndefined, beta);
+    return classifyPH(ctx, eta);
+}
+
+PhClass classifyPS(double beta, double sigma) {
+    Context ctx(kUndefined, beta);
+    return classifyPS(ctx, sigma);
 }
 
 struct ClassificationCase {
@@ -67,8 +63,8 @@ TEST(InverseClassification, CodesAndTemperaturesOfSingleStates) {
     for (const ClassificationCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.t << " °C, " << c.p << " MPa");
         const double beta = reducedPressure(c.p);
-        const double eta = propertyTP(c.t, c.p, kModeEnthalpy);
-        const double sigma = propertyTP(c.t, c.p, kModeEntropy);
+        const double eta = propertyTP(c.t, c.p, Property::enthalpy);
+        const double sigma = propertyTP(c.t, c.p, Property::entropy);
         const double tolerance = c.t == 373 ? 0.005 : 5e-6;
         EXPECT_EQ(regionPH(beta, eta), c.code);
         EXPECT_EQ(regionPS(beta, sigma), c.code);
@@ -89,12 +85,11 @@ TEST(InverseClassification, WetStatesLieAtTheSaturationTemperature) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p);
         const double beta = reducedPressure(c.p);
-        Isobar isobar(beta);
-        const PhClass steam = classifyPH(isobar, 1e3); // past the saturated vapour
+        const PhClass steam = classifyPH(beta, 1e3); // past the saturated vapour
         const double eta = 0.5 * (steam.liquid + steam.vapour);
         EXPECT_EQ(regionPH(beta, eta), c.code);
         EXPECT_EQ(thetaPH(beta, eta), thetaSat(beta));
-        const PhClass steamS = classifyPS(isobar, 1e3);
+        const PhClass steamS = classifyPS(beta, 1e3);
         const double sigma = 0.5 * (steamS.liquid + steamS.vapour);
         EXPECT_EQ(regionPS(beta, sigma), c.code);
         EXPECT_EQ(thetaPS(beta, sigma), thetaSat(beta));
@@ -103,11 +98,10 @@ TEST(InverseClassification, WetStatesLieAtTheSaturationTemperature) {
 
 TEST(InverseClassification, BoundsOfTheClassification) {
     const double beta = reducedPressure(1.0);
-    Isobar isobar(beta);
-    const double hotBound = classifyPH(isobar, 1e3).hotBound;
+    const double hotBound = classifyPH(beta, 1e3).hotBound;
     EXPECT_EQ(regionPH(beta, hotBound), PhRegion::steam22); // bounds admit equality
     EXPECT_EQ(regionPH(beta, std::nextafter(hotBound, 1e9)), PhRegion::hot4);
-    EXPECT_EQ(regionPH(beta, classifyPH(isobar, 0.0).liquid), PhRegion::liquid11);
+    EXPECT_EQ(regionPH(beta, classifyPH(beta, 0.0).liquid), PhRegion::liquid11);
     // Outside the formulation, NaN and infinities included: no region and no temperature.
     const double outside[][2] = {
         {            beta,     -1e-12},
@@ -133,52 +127,64 @@ TEST(InverseClassification, NoSaturatedLiquidWhereItsVolumeIsNotFinite) {
     // liquid-like (region 21) and solve it below 374 °C.
     const double beta = reducedPressure(22.0464);
     for (const double t : {400.0, 540.0}) {
-        const double eta = propertyTP(t, 22.0464, kModeEnthalpy);
-        Isobar isobar(beta);
-        const PhClass c = classifyPH(isobar, eta);
+        const double eta = propertyTP(t, 22.0464, Property::enthalpy);
+        const PhClass c = classifyPH(beta, eta);
         EXPECT_EQ(c.region, PhRegion::steam22) << t;
         EXPECT_TRUE(std::isnan(c.liquid));
         EXPECT_NEAR(celsius(thetaPH(beta, eta)), t, 0.7);
     }
 }
 
-// The class holds the values on the way to its region, and NaN for the others.
-TEST(InverseClassification, ClassHoldsTheValuesOnItsWay) {
-    // A liquid at 1 MPa: saturation temperature, liquid volume and enthalpy only.
-    Isobar low(reducedPressure(1.0));
+// The class holds the bounds that the classification compared the property with, each the
+// bound between two regions, and NaN for the values its way did not pass (so that no caller
+// can read a stale one).
+TEST(InverseClassification, ClassHoldsTheBoundsItComparedWith) {
+    // A liquid at 1 MPa: below the saturated liquid at the saturation temperature of 1 MPa.
+    const double low = reducedPressure(1.0);
     const PhClass liquid = classifyPH(low, 1.0);
     ASSERT_EQ(liquid.region, PhRegion::liquid11);
-    EXPECT_EQ(liquid.mode, kModeEnthalpy);
-    EXPECT_EQ(liquid.satTheta, thetaSat(reducedPressure(1.0)));
-    EXPECT_EQ(liquid.chiLiquid, liquidEq(liquid.satTheta, reducedPressure(1.0), kModeVolume));
-    EXPECT_EQ(liquid.liquid, liquidEq(liquid.satTheta, reducedPressure(1.0), kModeEnthalpy));
+    EXPECT_EQ(liquid.property, Property::enthalpy);
+    EXPECT_EQ(liquid.satTheta * kCriticalTemperature - kCelsiusOffset, satTemperature(1.0));
+    EXPECT_EQ(regionPH(low, liquid.liquid), PhRegion::liquid11); // bounds admit equality
+    EXPECT_EQ(regionPH(low, std::nextafter(liquid.liquid, kInf)), PhRegion::wet7);
+    EXPECT_NEAR(liquid.chiLiquid * kCriticalVolume, satLiquidVolume(satTemperature(1.0)), 1e-10);
     for (const double unused : {liquid.chiVapour, liquid.vapour, liquid.hotBound,
                                 liquid.liquidBound, liquid.thetaIsochore, liquid.isochore})
         EXPECT_TRUE(std::isnan(unused));
-    // Supercritical fluid at 30 MPa: the entropy bounds and the isochore, no saturation.
+    // Supercritical fluid at 30 MPa: the entropy of the liquid at 340 °C, of the reference
+    // isochore and of 550 °C bound regions 12, 32 and 23; no saturation.
     const double beta = reducedPressure(30.0);
-    Isobar high(beta);
-    const PhClass fluid = classifyPS(high, 50.0);
+    const PhClass fluid = classifyPS(beta, 50.0);
     ASSERT_EQ(fluid.region, PhRegion::steam23);
-    EXPECT_EQ(fluid.mode, kModeEntropy);
-    EXPECT_EQ(fluid.liquidBound, liquidEq(kThetaA, beta, kModeEntropy));
-    EXPECT_EQ(fluid.thetaIsochore, denseTheta(kChiIso, beta));
-    EXPECT_EQ(fluid.isochore, denseEq(fluid.thetaIsochore, kChiIso, kModeEntropy));
-    EXPECT_TRUE(std::isfinite(fluid.hotBound));
-    EXPECT_LT(fluid.isochore, 50.0);
-    EXPECT_GE(fluid.hotBound, 50.0);
+    EXPECT_EQ(fluid.property, Property::entropy);
+    const struct {
+        double bound;
+        PhRegion below;
+        PhRegion above;
+    } bounds[] = {
+        {fluid.liquidBound, PhRegion::liquid12, PhRegion::dense32},
+        {   fluid.isochore,  PhRegion::dense32, PhRegion::steam23},
+        {   fluid.hotBound,  PhRegion::steam23,    PhRegion::hot4},
+    };
+    for (const auto& b : bounds) {
+        EXPECT_EQ(regionPS(beta, b.bound), b.below) << b.bound;
+        EXPECT_EQ(regionPS(beta, std::nextafter(b.bound, kInf)), b.above) << b.bound;
+    }
+    EXPECT_EQ(fluid.liquidBound * kEntropyScale, entropyTP(340.0, 30.0));
+    // The isochore's temperature, found to 0.001 in theta, is that of 0.43 g/cm³ at 30 MPa.
+    EXPECT_NEAR(volumeTP(celsius(fluid.thetaIsochore), 30.0) / (kChiIso * kCriticalVolume), 1.0,
+                0.02);
     for (const double unused :
          {fluid.satTheta, fluid.chiLiquid, fluid.chiVapour, fluid.liquid, fluid.vapour})
         EXPECT_TRUE(std::isnan(unused));
     // Nothing of an earlier classification survives into a later one.
     ASSERT_TRUE(std::isfinite(classifyPH(low, 1e3).chiVapour));
     EXPECT_TRUE(std::isnan(classifyPH(low, 1.0).chiVapour));
-    // (t, v): the liquid volume only, for a liquid.
-    Isotherm isotherm(reducedTemperature(100.0));
-    const TvClass tv = classifyTV(isotherm, 0.3);
+    // (t, v): a liquid is compared with the saturated liquid of its temperature alone.
+    Context ctx(reducedTemperature(100.0), kUndefined);
+    const TvClass tv = classifyTV(ctx, 0.3);
     ASSERT_EQ(tv.region, TvRegion::liquid);
-    EXPECT_TRUE(std::isfinite(tv.chiLiquid));
-    EXPECT_GT(tv.chiLiquid, 0.3);
+    EXPECT_EQ(tv.chiLiquid * kCriticalVolume, satLiquidVolume(100.0));
     EXPECT_TRUE(std::isnan(tv.chiVapour));
 }
 

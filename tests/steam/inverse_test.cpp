@@ -122,8 +122,8 @@ TEST(InverseTemperature, EndOfTheSaturationLine) {
     // takes its saturated values at the end of zone 5.
     EXPECT_NEAR(temperaturePH(22.112, 2000e3), 373.8229718, 1e-6);
     const double beta = reducedPressure(22.112);
-    Isobar isobar(beta);
-    const PhClass steam = classifyPH(isobar, 1e3);
+    Context ctx(kUndefined, beta);
+    const PhClass steam = classifyPH(ctx, 1e3);
     const double wet = 0.5 * (steam.liquid + steam.vapour);
     ASSERT_GT(steam.vapour, steam.liquid);
     EXPECT_EQ(regionPH(beta, wet), PhRegion::wet5);

@@ -2,26 +2,36 @@
 
 #include <cmath>
 
-#include "steam/region_equations.hpp"
-#include "steam/saturation.hpp"
-#include "tests/tolerance.hpp"
+#include "steam/dense_equation.hpp"
+#include "steam/hot_steam_equation.hpp"
+#include "steam/liquid_equation.hpp"
+#include "steam/steam_equation.hpp"
+#include "tests/expect.hpp"
 
 namespace boilerfn {
 namespace {
 
-using Equation = double (*)(double, double, int);
+using Equation = double (*)(double, double, Property);
 
 struct EquationCase {
     const char* name;
     Equation equation;
     double theta;
     double second; // beta for liquidEq, chi for the others
-    double mode1;
-    double mode2;
-    double mode3;
+    double first;  // chi for liquidEq, beta for the others
+    double sigma;
+    double eta;
 };
 
-// Reference values of the three modes, each to ten significant digits.
+// The variable each equation gives beside sigma and eta, and the one it takes.
+Property firstOf(Equation f) {
+    return f == liquidEq ? Property::volume : Property::pressure;
+}
+Property takenBy(Equation f) {
+    return f == liquidEq ? Property::pressure : Property::volume;
+}
+
+// Reference values of the three properties, each to ten significant digits.
 const EquationCase kEquationCases[] = {
     {  "liquidEq",   liquidEq,  0.6,  0.5,  0.3313435511, 13.53698781, 7.006268807},
     {  "liquidEq",   liquidEq,  0.9,  2.0,  0.4176522106, 29.69139255, 19.55374452},
@@ -33,58 +43,58 @@ const EquationCase kEquationCases[] = {
     {"hotSteamEq", hotSteamEq,  1.3,  2.0,   2.033370878, 53.21792105, 45.20199713},
 };
 
-void expectTenDigits(double actual, double expected, const EquationCase& c, int mode) {
-    EXPECT_NEAR(actual, expected, tolerance::kTenDigits * expected)
-        << c.name << "(" << c.theta << ", " << c.second << ", " << mode << ")";
-}
-
-TEST(RegionEquations, ReducedPropertiesOfEachMode) {
+TEST(RegionEquations, ReducedPropertiesOfEachEquation) {
     for (const EquationCase& c : kEquationCases) {
-        expectTenDigits(c.equation(c.theta, c.second, 1), c.mode1, c, 1); // chi or beta
-        expectTenDigits(c.equation(c.theta, c.second, kModeEntropy), c.mode2, c, 2);
-        expectTenDigits(c.equation(c.theta, c.second, kModeEnthalpy), c.mode3, c, 3);
+        SCOPED_TRACE(::testing::Message() << c.name << "(" << c.theta << ", " << c.second << ")");
+        const Equation f = c.equation;
+        EXPECT_TEN_DIGITS(f(c.theta, c.second, firstOf(f)), c.first);
+        EXPECT_TEN_DIGITS(f(c.theta, c.second, Property::entropy), c.sigma);
+        EXPECT_TEN_DIGITS(f(c.theta, c.second, Property::enthalpy), c.eta);
     }
 }
 
-TEST(RegionEquations, NoResultForAnotherMode) {
+// An equation asked for the variable it takes has no result.
+TEST(RegionEquations, NoResultForTheVariableTaken) {
     for (const EquationCase& c : kEquationCases)
-        for (const int mode : {0, 4})
-            EXPECT_TRUE(std::isnan(c.equation(c.theta, c.second, mode))) << c.name << " " << mode;
+        EXPECT_TRUE(std::isnan(c.equation(c.theta, c.second, takenBy(c.equation)))) << c.name;
 }
 
 TEST(RegionEquations, LiquidAtOneAtmosphereInEngineeringUnits) {
     const double theta = reducedTemperature(100.0);
     const double beta = reducedPressure(0.101325);
-    EXPECT_NEAR(liquidEq(theta, beta, kModeVolume) * kCriticalVolume, 0.0010437081613, 1e-13);
-    EXPECT_NEAR(liquidEq(theta, beta, kModeEntropy) * kEntropyScale, 1306.870775, 1e-6);
-    EXPECT_NEAR(liquidEq(theta, beta, kModeEnthalpy) * kEnthalpyScale, 419064.7828, 1e-4);
+    EXPECT_NEAR(liquidEq(theta, beta, Property::volume) * kCriticalVolume, 0.0010437081613, 1e-13);
+    EXPECT_NEAR(liquidEq(theta, beta, Property::entropy) * kEntropyScale, 1306.870775, 1e-6);
+    EXPECT_NEAR(liquidEq(theta, beta, Property::enthalpy) * kEnthalpyScale, 419064.7828, 1e-4);
 }
 
-// Each mode is the derivative of one base function, so the modes must agree with each other:
+// Each property is a derivative of one base function, so they must agree with each other:
 // along an isotherm d(eta)/d(beta) = chi - theta d(chi)/d(theta) for the liquid (Maxwell),
 // and for the chi-based equations d(eta - chi beta)/d(chi) = -chi d(beta)/d(chi)
 // + theta d(sigma)/d(chi) with d(sigma)/d(chi) = d(beta)/d(theta). Central differences catch
-// a wrong sign or factor in one mode that a single table row could miss.
-TEST(RegionEquations, ModesAreDerivativesOfOneFunction) {
-    const double h = 1e-4; // the modes carry rounding noise of about 1e-12
+// a wrong sign or factor in one property that a single table row could miss.
+TEST(RegionEquations, PropertiesAreDerivativesOfOneFunction) {
+    const double h = 1e-4; // the properties carry rounding noise of about 1e-12
     const double tol = 1e-5;
     for (const EquationCase& c : kEquationCases) {
         const Equation f = c.equation;
         const double t = c.theta;
         const double x = c.second;
-        const double dSigmaDx = (f(t, x + h, 2) - f(t, x - h, 2)) / (2 * h);
-        const double dMode1Dt = (f(t + h, x, 1) - f(t - h, x, 1)) / (2 * h);
-        const double dEtaDx = (f(t, x + h, 3) - f(t, x - h, 3)) / (2 * h);
-        const double dMode1Dx = (f(t, x + h, 1) - f(t, x - h, 1)) / (2 * h);
+        const Property first = firstOf(f);
+        const Property sigma = Property::entropy;
+        const Property eta = Property::enthalpy;
+        const double dSigmaDx = (f(t, x + h, sigma) - f(t, x - h, sigma)) / (2 * h);
+        const double dFirstDt = (f(t + h, x, first) - f(t - h, x, first)) / (2 * h);
+        const double dEtaDx = (f(t, x + h, eta) - f(t, x - h, eta)) / (2 * h);
+        const double dFirstDx = (f(t, x + h, first) - f(t, x - h, first)) / (2 * h);
         if (f == liquidEq) {
             // d(sigma)/d(beta) = -d(chi)/d(theta); d(eta)/d(beta) = chi - theta dchi/dtheta.
-            EXPECT_NEAR(dSigmaDx, -dMode1Dt, tol * std::abs(dMode1Dt)) << c.name;
-            EXPECT_NEAR(dEtaDx, f(t, x, 1) - t * dMode1Dt, tol * std::abs(dEtaDx)) << c.name;
+            EXPECT_NEAR(dSigmaDx, -dFirstDt, tol * std::abs(dFirstDt)) << c.name;
+            EXPECT_NEAR(dEtaDx, f(t, x, first) - t * dFirstDt, tol * std::abs(dEtaDx)) << c.name;
         } else {
             // d(sigma)/d(chi) = d(beta)/d(theta); d(eta)/d(chi) = theta dbeta/dtheta +
             // chi dbeta/dchi.
-            EXPECT_NEAR(dSigmaDx, dMode1Dt, tol * std::abs(dMode1Dt)) << c.name;
-            EXPECT_NEAR(dEtaDx, t * dMode1Dt + x * dMode1Dx, tol * std::abs(dEtaDx)) << c.name;
+            EXPECT_NEAR(dSigmaDx, dFirstDt, tol * std::abs(dFirstDt)) << c.name;
+            EXPECT_NEAR(dEtaDx, t * dFirstDt + x * dFirstDx, tol * std::abs(dEtaDx)) << c.name;
         }
     }
 }

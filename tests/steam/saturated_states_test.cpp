@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "steam/region_equations.hpp"
 #include "steam/saturated_states.hpp"
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
+#include "steam/steam_equation.hpp"
 
 namespace boilerfn {
 namespace {
@@ -64,7 +64,7 @@ TEST(SaturatedStates, VapourVolumesNearTheCriticalPointAreVapourRoots) {
             continue;
         SCOPED_TRACE(t);
         const double betaS = betaSat(theta);
-        EXPECT_NEAR(steamEq(theta, chi, kModePressure) / betaS, 1.0, 1e-6);
+        EXPECT_NEAR(steamEq(theta, chi, Property::pressure) / betaS, 1.0, 1e-6);
         EXPECT_GT(chi, satLiquidChi(theta, betaS) * 1.0001);
     }
     EXPECT_TRUE(std::isfinite(satVapourChi(reducedTemperature(374.105))));

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "steam/region_equations.hpp"
+#include "steam/dense_equation.hpp"
 #include "steam/region_tp.hpp"
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
@@ -46,7 +46,7 @@ TEST(SaturatedVolumes, LiquidJustBelow37135Celsius) {
         const double chi = satLiquidChi(th, bs);
         ASSERT_TRUE(std::isfinite(chi)) << t;
         EXPECT_GT(chi, previous) << t;
-        EXPECT_NEAR(denseEq(th, chi, kModePressure), bs, 1e-4 * bs) << t;
+        EXPECT_NEAR(denseEq(th, chi, Property::pressure), bs, 1e-4 * bs) << t;
         previous = chi;
     }
 }

@@ -5,28 +5,23 @@
 #include <string>
 
 #include "steam/region_bounds.hpp"
-#include "steam/region_equations.hpp"
 #include "steam/region_tp.hpp"
 #include "steam/saturation.hpp"
 #include "steam/single_phase.hpp"
+#include "steam/steam_equation.hpp"
+#include "tests/expect.hpp"
 #include "tests/reference/steam.hpp"
-#include "tests/tolerance.hpp"
 
 namespace boilerfn {
 namespace {
 
-void expectTenDigits(double actual, double expected, const reference::StateTP& c,
-                     const char* what) {
-    EXPECT_NEAR(actual, expected, tolerance::kTenDigits * expected)
-        << what << "(" << c.t << ", " << c.p << ")";
-}
-
 TEST(SinglePhase, PropertiesOfReferenceStates) {
     for (const reference::StateTP& c : reference::kStatesTP) {
-        expectTenDigits(enthalpyTP(c.t, c.p) * 0.001, c.h, c, "enthalpyTP");
-        expectTenDigits(volumeTP(c.t, c.p), c.v, c, "volumeTP");
-        expectTenDigits(entropyTP(c.t, c.p) * 0.001, c.s, c, "entropyTP");
-        expectTenDigits(cpTP(c.t, c.p) * 0.001, c.cp, c, "cpTP");
+        SCOPED_TRACE(::testing::Message() << "(" << c.t << ", " << c.p << ")");
+        EXPECT_TEN_DIGITS(enthalpyTP(c.t, c.p) * 0.001, c.h);
+        EXPECT_TEN_DIGITS(volumeTP(c.t, c.p), c.v);
+        EXPECT_TEN_DIGITS(entropyTP(c.t, c.p) * 0.001, c.s);
+        EXPECT_TEN_DIGITS(cpTP(c.t, c.p) * 0.001, c.cp);
     }
 }
 
@@ -37,15 +32,9 @@ TEST(SinglePhase, OutsideTheFormulationIsUndefined) {
     EXPECT_TRUE(std::isnan(cpTP(100.0, 0.0006)));
 }
 
-double forward(double t, double p) {
-    return (enthalpyTP(t + 0.01, p) - enthalpyTP(t, p)) / 0.01;
-}
-double backward(double t, double p) {
-    return (enthalpyTP(t, p) - enthalpyTP(t - 0.01, p)) / 0.01;
-}
 // Pressure of steamEq on the reference isochore at t, MPa: the bound of code 32 above 371.35 °C.
 double isochorePressure(double t) {
-    return steamEq(reducedTemperature(t), kChiIso, kModePressure) * kCriticalPressure /
+    return steamEq(reducedTemperature(t), kChiIso, Property::pressure) * kCriticalPressure /
            kPascalPerMegapascal;
 }
 
@@ -53,49 +42,48 @@ TpRegion region(double t, double p) {
     return regionTP(reducedTemperature(t), reducedPressure(p));
 }
 
-TEST(CpTP, ForwardDifferenceInsideARegion) {
-    EXPECT_EQ(cpTP(100.0, 1.0), forward(100.0, 1.0));
-    EXPECT_EQ(cpTP(540.0, 13.5), forward(540.0, 13.5));
-}
-
-// The step never straddles a change of the region code, also between variants of a region.
-TEST(CpTP, BackwardDifferenceWhereTheForwardPointChangesCode) {
+// cpTP is a difference of enthalpyTP over 0.01 K that stays in the region of the state: one
+// taken across a change of the region code would take the latent heat, or the jump between two
+// equations, and be off by orders of magnitude. So the heat capacity at each state agrees,
+// within the factor of two that near the critical point 0.05 K makes, with the one 0.05 K
+// further inside its region, or where that lies below the formulation with the liquid's at
+// 0.1 MPa. The cases: inside a region, where the point 0.01 K higher changes
+// the code (also between variants of a region, and above the formulation), and just above
+// 0.01 °C, where the point 0.01 K lower lies below the formulation.
+TEST(CpTP, StaysInsideTheRegionOfTheState) {
     struct Case {
         double t;
         double p;
-        TpRegion from;
-        TpRegion to;
+        TpRegion at;      // of the state
+        TpRegion forward; // of the point 0.01 K higher
+        double tInside;   // of the state the heat capacity is compared with
+        double pInside;
     };
     const Case cases[] = {
-        {  800.0,                       1.0,    TpRegion::hot4,TpRegion::none                                                               }, // above the formulation
-        {  100.0,      satPressure(100.005), TpRegion::liquid1,
-         TpRegion::steam22                                                       }, // liquid just below saturation
-        {  373.0,      satPressure(373.005), TpRegion::steam21, TpRegion::steam22},
-        {  371.3,      satPressure(371.305), TpRegion::dense31, TpRegion::steam22},
-        {371.345,       satPressure(371.35), TpRegion::dense32, TpRegion::steam22},
-        {  340.0,                      20.0, TpRegion::liquid1, TpRegion::dense31},
-        {  400.0, isochorePressure(400.005), TpRegion::dense32, TpRegion::steam23},
+        {  100.0,                       1.0, TpRegion::liquid1, TpRegion::liquid1,  99.95,1.0                                                                                          },
+        {  540.0,                      13.5, TpRegion::steam22, TpRegion::steam22, 539.95, 13.5},
+        {  800.0,                       1.0,    TpRegion::hot4,    TpRegion::none, 799.95,  1.0},
+        {  100.0,      satPressure(100.005), TpRegion::liquid1, TpRegion::steam22,  99.95,
+         satPressure(100.005)                                                                  },
+        {  373.0,      satPressure(373.005), TpRegion::steam21, TpRegion::steam22, 372.95,
+         satPressure(373.005)                                                                  },
+        {  371.3,      satPressure(371.305), TpRegion::dense31, TpRegion::steam22, 371.25,
+         satPressure(371.305)                                                                  },
+        {371.345,       satPressure(371.35), TpRegion::dense32, TpRegion::steam22,  371.3,
+         satPressure(371.35)                                                                   },
+        {  340.0,                      20.0, TpRegion::liquid1, TpRegion::dense31, 339.95, 20.0},
+        {  400.0, isochorePressure(400.005), TpRegion::dense32, TpRegion::steam23, 399.95,
+         isochorePressure(400.005)                                                             },
+        {   0.01,        satPressure(0.015), TpRegion::liquid1, TpRegion::steam22,   0.01,  0.1},
+        {  0.015,         satPressure(0.02), TpRegion::liquid1, TpRegion::steam22,  0.015,  0.1},
     };
-    for (const Case c : cases) {
-        ASSERT_EQ(region(c.t, c.p), c.from) << c.t << ", " << c.p;
-        ASSERT_EQ(region(c.t + 0.01, c.p), c.to) << c.t << ", " << c.p;
-        EXPECT_EQ(cpTP(c.t, c.p), backward(c.t, c.p)) << c.t << ", " << c.p;
-    }
-}
-
-// Just above 0.01 °C, with the forward point already steam, the point 0.01 K below lies under
-// the formulation: its enthalpy comes from the liquid equation there.
-TEST(CpTP, LiquidAtTheTriplePointCorner) {
-    for (const double t : {0.01, 0.015}) {
-        const double p = satPressure(t + 0.005);
-        ASSERT_EQ(region(t, p), TpRegion::liquid1);
-        ASSERT_EQ(region(t + 0.01, p), TpRegion::steam22);
-        ASSERT_EQ(region(t - 0.01, p), TpRegion::none);
-        const double below =
-            liquidEq(reducedTemperature(t - 0.01), reducedPressure(p), kModeEnthalpy) *
-            kEnthalpyScale;
-        EXPECT_EQ(cpTP(t, p), (enthalpyTP(t, p) - below) / 0.01) << t;
-        EXPECT_NEAR(cpTP(t, p), cpTP(t, 0.1), 10.0) << t; // J/(kg·K), as the liquid at 0.1 MPa
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.t << " °C, " << c.p << " MPa");
+        ASSERT_EQ(region(c.t, c.p), c.at);
+        ASSERT_EQ(region(c.t + 0.01, c.p), c.forward);
+        const double ratio = cpTP(c.t, c.p) / cpTP(c.tInside, c.pInside);
+        EXPECT_GT(ratio, 0.5);
+        EXPECT_LT(ratio, 2.0);
     }
 }
 

@@ -81,6 +81,16 @@ std::vector<Call> sampleCalls() {
     addLine(calls, "satVapourConductivity", satVapourConductivity, kGrid.tSat);
     addLine(calls, "satVapourEnthalpy", satVapourEnthalpy, kGrid.tSat);
     addLine(calls, "satPressure", satPressure, kGrid.tSat);
+    // Properties read from states.
+    addGrid(
+        calls, "viscosity(statePH)", [](double p, double h) { return viscosity(statePH(p, h)); },
+        kGrid.p, kGrid.h);
+    addGrid(
+        calls, "entropy(stateTV)", [](double t, double v) { return entropy(stateTV(t, v)); },
+        kGrid.tv, kGrid.v);
+    addGrid(
+        calls, "dryness(statePS)", [](double p, double s) { return dryness(statePS(p, s)); },
+        kGrid.p, kGrid.s);
 
     static constexpr double coal[] = {8, 0.10, 0.20, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9};
     for (double f : {1.0, 1.2, 1.6}) {

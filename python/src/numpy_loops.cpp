@@ -1,0 +1,260 @@
+// How NumPy calls the loops, and so where a ufunc call begins and ends.
+//
+// Every ufunc carries legacy loops for its three operand kinds (they give NumPy's type
+// resolution on every version). NumPy 2 runs the ArrayMethod added beside each of them: its
+// get_loop starts the call's tally, the tally's free function ends the call and makes its
+// report, with the GIL, where an exception still fails the call. NumPy 1.x has no public
+// ArrayMethod API; there the loop selector starts the tally and the first run that finds
+// something reports it.
+#include "python/src/numpy_loops.hpp"
+
+#include <cfenv>
+#include <new>
+
+namespace boilerfn::python {
+namespace {
+
+// The GIL for the lifetime of the object, whether or not the thread holds it already.
+class Gil {
+  public:
+    Gil() : state_(PyGILState_Ensure()) {}
+    ~Gil() { PyGILState_Release(state_); }
+    Gil(const Gil&) = delete;
+    Gil& operator=(const Gil&) = delete;
+
+  private:
+    PyGILState_STATE state_;
+};
+
+int kindOf(int typeNum) {
+    for (int kind = 0; kind < kOperandKinds; ++kind)
+        if (kOperandTypes[kind] == typeNum)
+            return kind;
+    return kReal;
+}
+
+Loop loopOf(const UFuncPlan& plan, int kind) {
+    return kind == kReal ? plan.real : kLoops[kind];
+}
+
+#if BOILERFN_ARRAY_METHODS
+
+// One call: its plan, its loop and its tally (NumPy's auxiliary data of the call).
+struct Call {
+    NpyAuxData base;
+    const UFuncPlan* plan;
+    Loop loop;
+    CallTally tally;
+};
+
+void endCall(NpyAuxData* data) {
+    Call* call = reinterpret_cast<Call*>(data);
+    {
+        const Gil gil;
+        reportCall(*call->plan, call->tally, true);
+    }
+    delete call;
+}
+
+int runCall(PyArrayMethod_Context*, char* const* args, const npy_intp* dimensions,
+            const npy_intp* steps, NpyAuxData* data) {
+    Call& call = *reinterpret_cast<Call*>(data);
+    if (call.tally.failed)
+        return -1;
+    return call.loop(*call.plan, call.tally, const_cast<char**>(args), dimensions, steps);
+}
+
+// The plans by ufunc, for get_loop, which learns the ufunc from its context.
+std::vector<std::pair<PyObject*, const UFuncPlan*>> plansByUFunc;
+
+const UFuncPlan* planFor(PyObject* ufunc) {
+    for (const auto& [object, plan] : plansByUFunc)
+        if (object == ufunc)
+            return plan;
+    return nullptr;
+}
+
+int startCall(PyArrayMethod_Context* context, int, int, const npy_intp*,
+              PyArrayMethod_StridedLoop** loop, NpyAuxData** data, NPY_ARRAYMETHOD_FLAGS* flags) {
+    const UFuncPlan* plan = planFor(context->caller);
+    if (plan == nullptr) {
+        PyErr_SetString(PyExc_RuntimeError, "boilerfn: a loop called without its ufunc");
+        return -1;
+    }
+    const int kind = kindOf(context->descriptors[0]->type_num);
+    Call* call =
+        new (std::nothrow) Call{{}, plan, loopOf(*plan, kind), CallTally(threadErrState())};
+    if (call == nullptr) {
+        PyErr_NoMemory();
+        return -1;
+    }
+    call->base.free = &endCall;
+    call->base.clone = nullptr;
+    *loop = &runCall;
+    *data = &call->base;
+    // The library's floating-point flags are its own business (its undefined values are
+    // reported by the tally); object operands need the Python API.
+    *flags = static_cast<NPY_ARRAYMETHOD_FLAGS>(NPY_METH_NO_FLOATINGPOINT_ERRORS |
+                                                (kind == kObject ? NPY_METH_REQUIRES_PYAPI : 0));
+    return 0;
+}
+
+// The loop a call of these argument types takes: that of objects if one is an object (or a
+// long double beside a complex), else long double, complex128 or float64; the arguments are
+// cast to its type where NumPy admits the cast (strings, dates and the like it refuses).
+int kindOfOperands(int count, PyArray_DTypeMeta* const operands[]) {
+    bool complex = false, longDouble = false;
+    for (int i = 0; i < count; ++i) {
+        PyArray_DTypeMeta* dtype = operands[i];
+        if (dtype == &PyArray_ObjectDType)
+            return kObject;
+        longDouble |= dtype == &PyArray_LongDoubleDType;
+        complex |= dtype == &PyArray_CFloatDType || dtype == &PyArray_CDoubleDType ||
+                   dtype == &PyArray_CLongDoubleDType || dtype == &PyArray_PyComplexDType;
+    }
+    return longDouble ? (complex ? kObject : kLongDouble) : complex ? kComplex : kReal;
+}
+
+int promote(PyObject* ufunc, PyArray_DTypeMeta* const operands[], PyArray_DTypeMeta* const[],
+            PyArray_DTypeMeta* promoted[]) {
+    const UFuncPlan* plan = planFor(ufunc);
+    if (plan == nullptr) {
+        PyErr_SetString(PyExc_RuntimeError, "boilerfn: a promoter called without its ufunc");
+        return -1;
+    }
+    PyArray_Descr* operand =
+        PyArray_DescrFromType(kOperandTypes[kindOfOperands(plan->argCount, operands)]);
+    PyArray_Descr* result = PyArray_DescrFromType(NPY_DOUBLE);
+    for (int a = 0; a < plan->argCount; ++a) {
+        promoted[a] = NPY_DTYPE(operand);
+        Py_INCREF(promoted[a]);
+    }
+    promoted[plan->argCount] = NPY_DTYPE(result);
+    Py_INCREF(promoted[plan->argCount]);
+    Py_DECREF(operand);
+    Py_DECREF(result);
+    return 0;
+}
+
+// The loops of the four operand kinds, and the promoter that leads every other call to one.
+bool addLoops(PyObject* ufunc, const UFuncPlan& plan) {
+    plansByUFunc.emplace_back(ufunc, &plan);
+    for (int kind = 0; kind < kOperandKinds; ++kind) {
+        PyArray_DTypeMeta* dtypes[kMaxArguments + 1];
+        PyArray_Descr* operand = PyArray_DescrFromType(kOperandTypes[kind]);
+        PyArray_Descr* result = PyArray_DescrFromType(NPY_DOUBLE);
+        for (int a = 0; a < plan.argCount; ++a)
+            dtypes[a] = NPY_DTYPE(operand);
+        dtypes[plan.argCount] = NPY_DTYPE(result);
+        PyType_Slot slots[] = {
+            {NPY_METH_get_loop, reinterpret_cast<void*>(&startCall)},
+            {                0,                             nullptr},
+        };
+        PyArrayMethod_Spec spec{plan.row->record.name,
+                                plan.argCount,
+                                1,
+                                NPY_NO_CASTING,
+                                kind == kObject ? NPY_METH_REQUIRES_PYAPI
+                                                : static_cast<NPY_ARRAYMETHOD_FLAGS>(0),
+                                dtypes,
+                                slots};
+        const int status = PyUFunc_AddLoopFromSpec(ufunc, &spec);
+        Py_DECREF(operand);
+        Py_DECREF(result);
+        if (status < 0)
+            return false;
+    }
+    // Any argument types (np.dtype matches every DType), the output left to the loop.
+    PyObject* types = PyTuple_New(plan.argCount + 1);
+    if (types == nullptr)
+        return false;
+    for (int a = 0; a < plan.argCount; ++a) {
+        Py_INCREF(&PyArrayDescr_Type);
+        PyTuple_SET_ITEM(types, a, reinterpret_cast<PyObject*>(&PyArrayDescr_Type));
+    }
+    Py_INCREF(Py_None);
+    PyTuple_SET_ITEM(types, plan.argCount, Py_None);
+    PyObject* promoter =
+        PyCapsule_New(reinterpret_cast<void*>(&promote), "numpy._ufunc_promoter", nullptr);
+    const int status = promoter != nullptr ? PyUFunc_AddPromoter(ufunc, types, promoter) : -1;
+    Py_DECREF(types);
+    Py_XDECREF(promoter);
+    return status == 0;
+}
+
+#else // NumPy 1.x
+
+// The calling thread's current call.
+struct LegacyCall {
+    CallTally tally{ErrState{}};
+    bool reported = false;
+};
+LegacyCall& currentCall() {
+    thread_local LegacyCall call;
+    return call;
+}
+
+template <int Kind>
+void legacyLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+    const UFuncPlan& plan = *static_cast<const UFuncPlan*>(data);
+    LegacyCall& call = currentCall();
+    if (call.tally.failed)
+        return;
+    if (loopOf(plan, Kind)(plan, call.tally, args, dimensions, steps) < 0 || call.reported)
+        return;
+    if (call.tally.rangeCount > 0 || call.tally.undefinedCount > 0 || call.tally.rowLength > 0) {
+        const Gil gil;
+        call.reported = true;
+        if (reportCall(plan, call.tally, false) < 0)
+            call.tally.failed = true;
+        std::feclearexcept(FE_ALL_EXCEPT); // NumPy 1.x looks at them after the call
+    }
+}
+
+// NumPy 1.x's documented loop selector, called once per call: the call's tally starts here.
+int selectLoop(PyUFuncObject* ufunc, PyArray_Descr** dtypes, PyUFuncGenericFunction* loop,
+               void** data, int* needsApi) {
+    const int kind = kindOf(dtypes[0]->type_num);
+    *loop = ufunc->functions[kind];
+    *data = ufunc->data[kind];
+    *needsApi = kind == kObject;
+    currentCall() = LegacyCall{CallTally(threadErrState()), false};
+    return 0;
+}
+
+constexpr PyUFuncGenericFunction kLegacyLoops[kOperandKinds] = {
+    &legacyLoop<kReal>, &legacyLoop<kComplex>, &legacyLoop<kLongDouble>, &legacyLoop<kObject>};
+
+#endif
+
+} // namespace
+
+PyObject* makeUFuncObject(UFuncPlan& plan, PyUFuncGenericFunction (&functions)[kOperandKinds],
+                          void* (&data)[kOperandKinds]) {
+    const char* signature = plan.signature.empty() ? nullptr : plan.signature.c_str();
+#if BOILERFN_ARRAY_METHODS
+    (void)functions;
+    (void)data;
+    PyObject* ufunc = PyUFunc_FromFuncAndDataAndSignature(
+        nullptr, nullptr, nullptr, 0, plan.argCount, 1, PyUFunc_None, plan.row->record.name,
+        plan.doc.c_str(), 0, signature);
+    if (ufunc != nullptr && !addLoops(ufunc, plan))
+        Py_CLEAR(ufunc);
+#else
+    plan.types.clear();
+    for (int kind = 0; kind < kOperandKinds; ++kind) {
+        plan.types.insert(plan.types.end(), plan.argCount, static_cast<char>(kOperandTypes[kind]));
+        plan.types.push_back(NPY_DOUBLE);
+        functions[kind] = kLegacyLoops[kind];
+        data[kind] = &plan;
+    }
+    PyObject* ufunc = PyUFunc_FromFuncAndDataAndSignature(
+        functions, data, plan.types.data(), kOperandKinds, plan.argCount, 1, PyUFunc_None,
+        plan.row->record.name, plan.doc.c_str(), 0, signature);
+    if (ufunc != nullptr)
+        reinterpret_cast<PyUFuncObject*>(ufunc)->legacy_inner_loop_selector = &selectLoop;
+#endif
+    return ufunc;
+}
+
+} // namespace boilerfn::python

@@ -74,7 +74,7 @@ const Builtin* findBuiltin(std::string_view name) {
 }
 
 Value applyBuiltin(const Builtin& f, std::span<const Value> arguments, std::size_t at,
-                   std::span<const std::size_t> argumentsAt) {
+                   std::size_t firstAt) {
     if (f.apply == nullptr)
         return extremum(f, arguments, at);
     if (arguments.size() != 1)
@@ -82,7 +82,7 @@ Value applyBuiltin(const Builtin& f, std::span<const Value> arguments, std::size
              at);
     const Value& a = arguments[0];
     if (a.isArray)
-        fail("arithmetic on an array", argumentsAt[0]);
+        fail("arithmetic on an array", firstAt);
     Value out = Value::scalar(f.apply(a.number));
     out.note = keptNote(out.number, a.number, a.note);
     if (std::isnan(out.number) && out.note.empty())

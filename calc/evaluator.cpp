@@ -182,18 +182,21 @@ Value Evaluator::value(const syntax::Array& a, int base) {
 
 Value Evaluator::value(const syntax::Call& c, int base) {
     checkDepth(base, c.depth, c.at);
-    std::vector<Value> args;
-    args.reserve(c.args.size());
-    for (const syntax::Item& item : c.args)
-        args.push_back(value(item.expr.get(), base));
+    // The arguments on a stack the evaluator keeps: no allocation per call once it has grown.
+    struct Frame {
+        std::vector<Value>& stack;
+        const std::size_t bottom = stack.size();
+        ~Frame() { stack.resize(bottom); }
+    } frame{arguments_};
+    for (const syntax::Item& item : c.args) {
+        Value v = value(item.expr.get(), base);
+        arguments_.push_back(std::move(v));
+    }
     if (!c.closed)
         unread();
-    if (c.builtin != nullptr) {
-        std::vector<std::size_t> at;
-        for (const syntax::Item& item : c.args)
-            at.push_back(item.at);
-        return applyBuiltin(*c.builtin, args, c.at, at);
-    }
+    const std::span<const Value> args(arguments_.data() + frame.bottom, c.args.size());
+    if (c.builtin != nullptr)
+        return applyBuiltin(*c.builtin, args, c.at, c.args.empty() ? c.at : c.args[0].at);
     const FunctionRecord* record = c.function.record;
     if (record == nullptr)
         fail(unknown("function", c.name, c.suggestion), c.at);

@@ -30,6 +30,7 @@ class Evaluator {
   private:
     Row& row_;
     const Failure* fault_;
+    std::vector<Value> arguments_; // the arguments of the calls being made, innermost last
 
     // `base`: the levels open around the tree, for a name's formula those where it is used.
     Value value(const syntax::Expr* tree, int base);

@@ -1,5 +1,6 @@
 #include "calc/output_file.hpp"
 
+#include <cstring>
 #include <system_error>
 
 #ifdef _WIN32
@@ -62,17 +63,20 @@ bool sameFile(const std::filesystem::path& output, const std::filesystem::path& 
 
 bool isStandardInput(const std::filesystem::path& output) {
 #ifdef _WIN32
-    BY_HANDLE_FILE_INFORMATION in{}, out{};
-    if (!GetFileInformationByHandle(GetStdHandle(STD_INPUT_HANDLE), &in))
+    // The volume and file id of each; a volume of 0 is one the system does not tell (wine's
+    // standard input from a file), where the file id must do.
+    FILE_ID_INFO in{}, out{};
+    if (!GetFileInformationByHandleEx(GetStdHandle(STD_INPUT_HANDLE), FileIdInfo, &in, sizeof in))
         return false;
     const HANDLE file = CreateFileW(output.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    const bool known = GetFileInformationByHandle(file, &out) != 0;
+    const bool known = GetFileInformationByHandleEx(file, FileIdInfo, &out, sizeof out) != 0;
     CloseHandle(file);
-    return known && in.dwVolumeSerialNumber == out.dwVolumeSerialNumber &&
-           in.nFileIndexHigh == out.nFileIndexHigh && in.nFileIndexLow == out.nFileIndexLow;
+    const bool sameVolume = in.VolumeSerialNumber == out.VolumeSerialNumber ||
+                            in.VolumeSerialNumber == 0 || out.VolumeSerialNumber == 0;
+    return known && sameVolume && std::memcmp(&in.FileId, &out.FileId, sizeof in.FileId) == 0;
 #else
     struct stat in {
     }, out{};

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs the calculator on the command lines of cases.py and compares what it prints.
 
-usage: run_cases.py [--emulator PROGRAM] BOILERFN [CASE...]
+usage: run_cases.py [--emulator PROGRAM] BOILERFN [--part K/N] [CASE...]
 
 Every case gives the arguments, optionally standard input, and the exact standard output,
 standard error and exit status expected. Output is read as UTF-8 (an invalid byte fails the
@@ -81,8 +81,12 @@ def expected(case, stream):
 def main():
     command, names = calculator.command(sys.argv[1:])
     emulated = sys.argv[1:2] == ["--emulator"]
+    part, parts = 1, 1
+    if names[:1] == ["--part"]:  # every N-th case from the K-th: a share of a slow emulator's run
+        part, parts = (int(x) for x in names[1].split("/"))
+        names = names[2:]
     wanted = set(names)
-    cases = [c for c in CASES if not wanted or c["name"] in wanted]
+    cases = [c for c in CASES if not wanted or c["name"] in wanted][part - 1::parts]
     if wanted - {c["name"] for c in cases}:
         print("no such case:", ", ".join(sorted(wanted - {c["name"] for c in cases})))
         return 2

@@ -35,20 +35,32 @@ def wait_for(text, what, failures, timeout=15):
 
 
 def start(calculator, history):
+    # The calculator run from a shell, as a person runs it; the pane ends with its status.
     tmux("kill-session", "-t", SESSION, check=False)
-    command = f"env BOILERFN_HISTORY={history} {calculator}"
-    tmux("new-session", "-d", "-s", SESSION, "-x", "160", "-y", "50", command)
+    tmux("new-session", "-d", "-s", SESSION, "-x", "160", "-y", "50", "sh", "-c",
+         'BOILERFN_HISTORY="$1" "$0"; exit $?', calculator, history)
     tmux("set-window-option", "-t", SESSION, "remain-on-exit", "on")
 
 
-def ended(what, failures, timeout=15):
+def ended(what, failures, timeout=15, again=None):
+    """Waits for the calculator to end with status 0; `again` is sent each second meanwhile
+    (a Ctrl-D typed before the line editor reads the terminal is the terminal's)."""
     deadline = time.monotonic() + timeout
+    state = None
     while time.monotonic() < deadline:
-        state = tmux("display-message", "-p", "-t", SESSION, "#{pane_dead} #{pane_dead_status}")
-        if state.stdout.split() == ["1", "0"]:
-            return
-        time.sleep(0.05)
-    failures.append(f"{what}: the session has not ended with status 0; the pane:\n{pane()}")
+        for _ in range(20):
+            state = tmux("display-message", "-p", "-t", SESSION,
+                         "#{pane_dead} #{pane_dead_status}").stdout.split()
+            if state[:1] == ["1"]:
+                break
+            time.sleep(0.05)
+        if state[:1] == ["1"]:
+            break
+        if again is not None:
+            tmux("send-keys", "-t", SESSION, again)
+    if state != ["1", "0"]:
+        failures.append(f"{what}: the session has not ended with status 0 ({state}); the "
+                        f"pane:\n{pane()}")
 
 
 def typed(line):
@@ -97,19 +109,21 @@ def main():
             if edits:
                 # A new session recalls the lines of the last one, and evaluates them with
                 # its own definitions.
-                with open(history, encoding="utf-8") as f:
-                    kept = f.read()
+                kept = ""
+                if os.path.exists(history):
+                    with open(history, encoding="utf-8") as f:
+                        kept = f.read()
                 if "h_tp(540,\\040p)" not in kept and "h_tp(540, p)" not in kept:
                     failures.append(f"the history file holds {kept!r}")
                 start(calculator, history)
                 wait_for("Ctrl-D to end", "the second greeting", failures)
                 typed("p := 1")
-                tmux("send-keys", "-t", SESSION, "Up", "Up", "Up") # past p := 1 and :quit
+                tmux("send-keys", "-t", SESSION, "Up", "Up", "Up")  # past p := 1 and :quit
                 tmux("send-keys", "-t", SESSION, "Enter")
                 wait_for("> h_tp(540, p)\n3565.290758 kJ/kg", "a line of the last session",
                          failures)
                 tmux("send-keys", "-t", SESSION, "C-d")
-                ended("Ctrl-D", failures)
+                ended("Ctrl-D", failures, again="C-d")
         finally:
             tmux("kill-session", "-t", SESSION, check=False)
     for f in failures:

@@ -7,16 +7,15 @@
 // (p, s) states are those of the (t, p) sets by IF97, for both. bench/if97_table.py turns a
 // run into the ratios of the two and the targets.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "bench/bench_support.hpp"
-#include "steam/if97/boundary23.hpp"
+#include "boilerfn/steam.hpp"
 #include "steam/if97/constants.hpp"
 #include "steam/if97/region4.hpp"
-#include "steam/if97/state.hpp"
-#include <boilerfn/steam.hpp>
-#include <cmath>
+#include "steam/if97/routines/edition_state.hpp"
 
 namespace boilerfn::bench {
 namespace {
@@ -116,15 +115,17 @@ Sets makeSets() {
 
 const Sets kSets = makeSets();
 
-// The IF97 core as the routines of the edition call it: t in °C, p in MPa, J.
+// The IF97 edition's routines as steam/if97/routines/ make them of the core (the two editions
+// define the same public routines, so one program links the current edition's and calls
+// the bodies of the IF97 edition's): t in °C, p in MPa, J.
 template <f97::Quantity q> double if97TP(double t, double p) {
-    return f97::property(f97::stateTP(t + kKelvin, p), q);
+    return f97::property(f97::editionTP(t, p), q);
 }
 double if97TPH(double p, double h) {
-    return f97::statePH(p, h).T - kKelvin;
+    return f97::celsius(f97::editionPH(p, h));
 }
 double if97TPS(double p, double s) {
-    return f97::statePS(p, s).T - kKelvin;
+    return f97::celsius(f97::editionPS(p, s));
 }
 double if97PSat(double t, double) {
     return f97::saturationPressure(t + kKelvin);
@@ -133,10 +134,10 @@ double if97TSat(double p, double) {
     return f97::saturationTemperature(p) - kKelvin;
 }
 double if97Viscosity(double t, double p) {
-    return f97::viscosity(f97::stateTP(t + kKelvin, p));
+    return f97::viscosity(f97::editionTP(t, p));
 }
 double if97Conductivity(double t, double p) {
-    return f97::conductivity(f97::stateTP(t + kKelvin, p));
+    return f97::conductivity(f97::editionTP(t, p));
 }
 double currentPSat(double t, double) {
     return satPressure(t);
@@ -155,7 +156,58 @@ void registerPair(const std::string& row, const Set& set) {
     benchmark::RegisterBenchmark(("if97 " + row).c_str(), run<if97>, &set);
 }
 
+// The slowest calls a search of random states found near the critical point and at the
+// edges of the range, each against the 20 µs that no call may take ("if97 slowest ...").
+struct SlowCall {
+    const char* name;
+    double (*routine)(double, double);
+    double a;
+    double b;
+};
+double if97SatVapourVolume(double t, double) {
+    return f97::property(f97::editionVapour(t), f97::Quantity::volume);
+}
+double if97SatLiquidConductivity(double t, double) {
+    return f97::conductivity(f97::editionLiquid(t));
+}
+double if97HTV(double t, double v) {
+    return f97::property(f97::editionTV(t, v), f97::Quantity::enthalpy);
+}
+double if97STV(double t, double v) {
+    return f97::property(f97::editionTV(t, v), f97::Quantity::entropy);
+}
+double if97XPH(double p, double h) {
+    return f97::isobarDryness(p, f97::Quantity::enthalpy, h);
+}
+double if97SPH(double p, double h) {
+    return f97::property(f97::editionPH(p, h), f97::Quantity::entropy);
+}
+double if97VPS(double p, double s) {
+    return f97::property(f97::editionPS(p, s), f97::Quantity::volume);
+}
+const SlowCall kSlowCalls[] = {
+    {                             "v2Sat(373.9459999)",       if97SatVapourVolume,        373.9459999,0.0                                                                                                      },
+    {                     "Lambda1Sat(373.9459999999)", if97SatLiquidConductivity,     373.9459999999,   0.0},
+    {"h_tv(646.00226150415904, 0.0020099221111508758)",                   if97HTV, 646.00226150415904,
+     0.0020099221111508758                                                                                  },
+    {"s_tv(372.55563032552607, 0.0015264378456891119)",                   if97STV, 372.55563032552607,
+     0.0015264378456891119                                                                                  },
+    {                             "x_ph(22.064, 2000)",                   if97XPH,             22.064, 2.0e6},
+    {                           "t_ph(22.06399, 2000)",                   if97TPH,           22.06399, 2.0e6},
+    {   "s_ph(22.049921220719643, 2127.5566994758286)",                   if97SPH, 22.049921220719643,
+     2127556.6994758286                                                                                     },
+    {   "v_ps(21.798769886099269, 4.0709016622924619)",                   if97VPS, 21.798769886099269,
+     4070.9016622924619                                                                                     },
+};
+
+void runSlow(benchmark::State& state, const SlowCall* call) {
+    cycle(state, 1, [call](std::size_t) { return call->routine(call->a, call->b); });
+}
+
 const bool registered = [] {
+    for (const SlowCall& call : kSlowCalls)
+        benchmark::RegisterBenchmark((std::string("if97 slowest ") + call.name).c_str(), runSlow,
+                                     &call);
     using Q = f97::Quantity;
     const struct {
         const char* name;

@@ -76,20 +76,21 @@ bool interactiveTerminal() {
 #endif
 }
 
-// The library of an edition beside the substitute host: boilerfn, boilerfn-legacy, ...
+// The host library of an edition: boilerfn for the current one, boilerfn-NAME for the others.
 bool loadEdition(boilerfn::host::Edition edition) {
     const std::string name = boilerfn::host::traits(edition).name;
-    const std::string library = name == "current" ? "boilerfn" : "boilerfn-" + name;
+    const std::string base =
+        edition == boilerfn::host::Edition::current ? "boilerfn" : "boilerfn-" + name;
 #ifdef _WIN32
-    const std::string file = library + ".dll";
+    const std::string file = base + ".dll";
 #else
-    const std::string file = "lib" + library + ".so";
+    const std::string file = "lib" + base + ".so";
 #endif
     if (subhostLoad(file.c_str()) == 0 || subhostFunctionCount() == 0) {
         std::fprintf(stderr, "boilerfn: cannot load %s beside the substitute host\n", file.c_str());
         return false;
     }
-    useEdition(edition);
+    boilerfn::calc::useEdition(edition);
     return true;
 }
 
@@ -274,11 +275,12 @@ int run(const Options& options, std::FILE* out) {
         const boilerfn::host::CatalogueRow* row =
             boilerfn::host::findFunction(options.help, options.edition);
         if (row == nullptr) {
-            put(stderr,
-                std::string("boilerfn: no function named '") + options.help + "'" +
-                    (options.edition == boilerfn::host::Edition::legacy ? " in the legacy edition"
-                                                                        : "") +
-                    "; 'boilerfn --list' shows them\n");
+            put(stderr, std::string("boilerfn: no function named '") + options.help + "'" +
+                            (options.edition == boilerfn::host::Edition::current
+                                 ? ""
+                                 : std::string(" in the ") +
+                                       boilerfn::host::traits(options.edition).name + " edition") +
+                            "; 'boilerfn --list' shows them\n");
             return kUsage;
         }
         put(out, helpText(*row, options.edition, options.digits, options.units));

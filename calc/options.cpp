@@ -41,8 +41,9 @@ const char kUsageText[] =
     "  --echo-comments   keep the comments and blank lines of a worksheet in the output\n"
     "  --strict          exit with status 3 when a value is undefined (NaN, or a function's\n"
     "                    marker such as the dryness -999 outside the wet region)\n"
-    "  --edition NAME    the edition to load (EDITIONS; the first by default)\n"
-    "  --legacy          the legacy edition (--edition legacy)\n"
+    "  --edition NAME    load the edition NAME instead of the current one: legacy (the\n"
+    "                    earlier combustion model) or if97 (water and steam by IAPWS-IF97)\n"
+    "  --legacy          the same as --edition legacy\n"
     "  --list [WORD]     the functions by field with their English description; WORD\n"
     "                    keeps those whose name or description contains it\n"
     "  --list --registered  the catalogue exactly as the host receives it\n"
@@ -54,30 +55,6 @@ const char kUsageText[] =
     "arrays [a, b, c] (rows separated by ';') and indices from 0 (v[1], m[1, 2]).\n"
     "Exit status: 0 success, 1 a function returned an error code or a line is malformed,\n"
     "2 bad usage or an unreadable file, 3 (with --strict) an undefined value.\n";
-
-// The edition of a name, as the host's table of editions names them.
-bool editionNamed(const std::string& name, host::Edition& edition) {
-    for (int e = 0; e < host::kEditionCount; ++e)
-        if (name == host::kEditionTraits[e].name) {
-            edition = static_cast<host::Edition>(e);
-            return true;
-        }
-    return false;
-}
-
-std::string editionNames() {
-    std::string names;
-    for (int e = 0; e < host::kEditionCount; ++e)
-        names += std::string(e ? ", " : "") + host::kEditionTraits[e].name;
-    return names;
-}
-
-// The usage, with the editions of the host's table.
-std::string usageText() {
-    std::string text = kUsageText;
-    text.replace(text.find("EDITIONS"), 8, editionNames());
-    return text;
-}
 
 // Writes what was asked for (the usage, the version) and exits: kOk, or kUsage when it
 // cannot be written.
@@ -102,6 +79,13 @@ bool looksLikeOption(const char* a) {
 
 } // namespace
 
+host::Edition editionNamed(const std::string& name) {
+    for (int e = 0; e < host::kEditionCount; ++e)
+        if (name == host::kEditionTraits[e].name)
+            return static_cast<host::Edition>(e);
+    usageError("no edition '" + name + "' (current, legacy or if97)");
+}
+
 [[noreturn]] void usageError(const std::string& why) {
     std::fprintf(stderr, "boilerfn: %s\nTry 'boilerfn --help' for the usage.\n", why.c_str());
     std::exit(kUsage);
@@ -123,16 +107,15 @@ Options parseOptions(int argc, char** argv) {
             if (hasNext && !looksLikeOption(argv[i + 1]))
                 o.help = argv[++i];
             else
-                answerAndExit(usageText());
+                answerAndExit(kUsageText);
         } else if (a == "--version") {
             answerAndExit(std::string("boilerfn ") + BOILERFN_VERSION + "\n");
         } else if (a == "--legacy") {
             o.edition = host::Edition::legacy;
         } else if (a == "--edition") {
-            if (!hasNext || !editionNamed(argv[i + 1], o.edition))
-                usageError("--edition takes one of " + editionNames() +
-                           (hasNext ? std::string(", not '") + argv[i + 1] + "'" : ""));
-            ++i;
+            if (!hasNext)
+                usageError("--edition needs a name (current, legacy or if97)");
+            o.edition = editionNamed(argv[++i]);
         } else if (a == "--list") {
             o.list = true;
         } else if (a == "--registered") {
@@ -193,7 +176,7 @@ Options parseOptions(int argc, char** argv) {
     if (o.decimalComma && o.separator == ',')
         usageError("--decimal-comma needs a separator other than ',' (--sep ';')");
     if (o.list && (o.table || o.help))
-        usageError("--list goes alone (with --edition, --legacy, --registered or a WORD)");
+        usageError("--list goes alone (with --edition, --registered or a WORD)");
     if (o.list && o.inputs.size() > (o.registered || o.markdown ? 0u : 1u))
         usageError(o.registered ? "--list --registered takes no further argument"
                    : o.markdown ? "--list --markdown takes no further argument"

@@ -1,7 +1,7 @@
 #include "python/src/table.hpp"
 
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 #include <vector>
 
 #include "combustion/compositions.hpp"
@@ -16,6 +16,11 @@ using host::CatalogueRow;
 
 const char* editionName() {
     return host::traits(host::builtEdition).name;
+}
+
+std::string moduleName() {
+    return host::builtEdition == host::Edition::current ? "boilerfn"
+                                                        : std::string("boilerfn.") + editionName();
 }
 
 bool countedFuelAdmits(int length) {
@@ -48,12 +53,6 @@ std::string joined(const std::vector<int>& lengths, const char* separator) {
     return s;
 }
 
-std::string number(double x) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.10g", x);
-    return buffer;
-}
-
 const char* kindName(ArgumentKind kind) {
     switch (kind) {
     case ArgumentKind::countedFuel:
@@ -76,7 +75,7 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
         doc += "\n    " + (meaning.empty() ? std::string("Argument") : meaning) +
                (unit.empty() ? "" : ", " + unit) + ".";
         if (arg.range.code != kSuccess)
-            doc += " Admitted " + number(arg.range.lo) + " … " + number(arg.range.hi) +
+            doc += " Admitted " + formatNumber(arg.range.lo) + " … " + formatNumber(arg.range.hi) +
                    (unit.empty() ? "" : " " + unit) +
                    "; outside it (or NaN) the element is NaN with a RangeWarning (host code " +
                    std::to_string(arg.range.code) + ").";
@@ -95,6 +94,14 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
 
 } // namespace
 
+std::string formatNumber(double x) {
+    // As "%.10g" writes it, whatever the locale.
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 10);
+    return std::string(buffer, end.ptr);
+}
+
 int plainFuelLength(const CatalogueRow& row) {
     for (std::uint32_t i = 0; i < row.record.argCount; ++i)
         if (row.args[i].kind == ArgumentKind::plainFuel)
@@ -102,13 +109,32 @@ int plainFuelLength(const CatalogueRow& row) {
     return 0;
 }
 
-std::string compositionShapeMessage(const CatalogueRow& row, int index, int length) {
+std::string compositionShapeMessage(const CatalogueRow& row, int index, long long length) {
     return "a composition of " + std::to_string(length) + " components has no formula; " +
            text(row.args[index].name) + " takes " + joined(admittedLengths(row, index), " or ") +
            " along its last axis";
 }
 
-std::string docstring(const CatalogueRow& row) {
+namespace {
+
+// How a row result is computed on dask arrays: dask takes the sizes of a generalized ufunc's
+// output dimensions from output_sizes alone, not from the fixed size of a signature.
+std::string daskNote(const CatalogueRow& row) {
+    std::string signature, arguments;
+    for (std::uint32_t a = 0; a < row.record.argCount; ++a) {
+        const bool composition = row.args[a].kind != ArgumentKind::scalar;
+        signature += std::string(a ? "," : "") + (composition ? "(n)" : "()");
+        arguments += std::string(", ") + text(row.args[a].name);
+    }
+    return "\nOn dask arrays, which take no fixed dimension from a ufunc's signature:\n"
+           "``dask.array.apply_gufunc(" +
+           moduleName() + "." + row.record.name + ", \"" + signature + "->(k)\"" + arguments +
+           ", output_sizes={\"k\": " + std::to_string(row.resultColumns) + "})``.\n";
+}
+
+} // namespace
+
+std::string docstring(const CatalogueRow& row, const std::string& exampleValue) {
     const host::FunctionDoc& d = row.doc;
     std::string parameters;
     for (std::uint32_t a = 0; a < row.record.argCount; ++a)
@@ -129,22 +155,25 @@ std::string docstring(const CatalogueRow& row) {
     else
         doc += "The value";
     doc += unit.empty() ? ".\n" : ", " + unit + ".\n";
-    if (d.outsideDomain != nullptr && *d.outsideDomain != '\0')
-        doc += "    Outside its domain: " + std::string(d.outsideDomain) + ".\n";
+    const char* outside = host::outsideDomainText(row, host::builtEdition);
+    if (outside != nullptr && *outside != '\0')
+        doc += "    Outside its domain: " + std::string(outside) + ".\n";
     doc +=
         "\nNotes\n-----\nAs registered with the calculation host: " + std::string(row.record.name) +
         "(" + row.record.parameters + "), \"" +
         host::registeredDescription(row, host::builtEdition) + "\".\n";
+    if (row.resultColumns > 0)
+        doc += daskNote(row);
     std::string reference = host::referenceText(row, host::builtEdition);
     if (!reference.empty())
         reference[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reference[0])));
     doc += "\nReferences\n----------\n" + reference + ".\n";
-    // The example as a doctest: the value shown is the calculator's, at 10 significant digits,
+    // The example as a doctest: the value shown is this edition's, at 10 significant digits,
     // and the doctests compare the printed value (a row result as a list) at those digits.
-    if (d.example != nullptr && host::builtEdition == host::Edition::current)
-        doc += "\nExamples\n--------\n>>> import boilerfn\n>>> print(boilerfn." +
-               std::string(d.example) + (row.resultColumns > 0 ? ".tolist()" : "") + ")\n" +
-               text(d.exampleValue) + "\n";
+    if (!exampleValue.empty())
+        doc += "\nExamples\n--------\n>>> import " + moduleName() + "\n>>> print(" + moduleName() +
+               "." + d.example + (row.resultColumns > 0 ? ".tolist()" : "") + ")\n" + exampleValue +
+               "\n";
     return doc;
 }
 
@@ -193,7 +222,8 @@ PyObject* catalogueTable() {
             "{s:s,s:s,s:s,s:s,s:N,s:s,s:i,s:s,s:s,s:s,s:s,s:s,s:i,s:s}", "name", row.record.name,
             "edition", editionName(), "field", host::fieldTitle(d.field), "summary",
             text(d.summary), "parameters", parameters, "result_unit", text(d.resultUnit),
-            "result_columns", row.resultColumns, "outside_domain", text(d.outsideDomain),
+            "result_columns", row.resultColumns, "outside_domain",
+            text(host::outsideDomainText(row, host::builtEdition)),
             "description", host::registeredDescription(row, host::builtEdition),
             "registered_parameters", row.record.parameters, "example", text(d.example),
             "example_value", text(d.exampleValue), "composition_index", compositionIndex,
@@ -202,20 +232,6 @@ PyObject* catalogueTable() {
         Py_DECREF(entry);
     }
     return list;
-}
-
-PyObject* errorTexts() {
-    PyObject* texts = PyTuple_New(kErrorCount);
-    for (int code = 1; code <= kErrorCount; ++code)
-        PyTuple_SET_ITEM(texts, code - 1, PyUnicode_FromString(errorMessages[code - 1]));
-    return texts;
-}
-
-PyObject* errorGlosses() {
-    PyObject* texts = PyTuple_New(kErrorCount);
-    for (int code = 1; code <= kErrorCount; ++code)
-        PyTuple_SET_ITEM(texts, code - 1, PyUnicode_FromString(host::errorGloss(code)));
-    return texts;
 }
 
 } // namespace boilerfn::python

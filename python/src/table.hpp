@@ -11,24 +11,26 @@
 
 namespace boilerfn::python {
 
-// "current" or "legacy": the edition this module is built as.
+// "current", "legacy" or "if97": the edition this module is built as.
 const char* editionName();
+// The Python module of this edition's functions: "boilerfn", "boilerfn.legacy", "boilerfn.if97".
+std::string moduleName();
 
 // Whether this edition's combustion model has a formula for a fuel vector of `length` components.
 bool countedFuelAdmits(int length);
 // The columns the composition row of `row` must have: those its routine reads.
 int plainFuelLength(const host::CatalogueRow& row);
 // Why a composition of `length` components does not fit argument `index` of `row`.
-std::string compositionShapeMessage(const host::CatalogueRow& row, int index, int length);
+std::string compositionShapeMessage(const host::CatalogueRow& row, int index, long long length);
 
-// The ufunc's docstring.
-std::string docstring(const host::CatalogueRow& row);
+// A number as the docstrings and messages write it: 10 significant digits.
+std::string formatNumber(double x);
+
+// The ufunc's docstring, with the value of its example in this edition (python/src/example.hpp;
+// none where it is "").
+std::string docstring(const host::CatalogueRow& row, const std::string& exampleValue);
 
 // A list with one dict per row of this edition, in catalogue order.
 PyObject* catalogueTable();
-
-// The host's error texts and their English glosses, code k at index k - 1.
-PyObject* errorTexts();
-PyObject* errorGlosses();
 
 } // namespace boilerfn::python

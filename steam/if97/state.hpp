@@ -57,6 +57,16 @@ State statePH(double p, double h);
 State statePS(double p, double s);
 State stateTV(double T, double v);
 
+// The saturated liquid and vapour at the saturation temperature of the isobar p [MPa], the
+// ends that the (p, h) and (p, s) states are wet between (regions 1 and 2 at p up to
+// 623.15 K, region 3 above); region 0 where p has no saturation temperature.
+State isobarLiquid(double p);
+State isobarVapour(double p);
+
+// The dryness of value [J/kg or J/(kg·K)] of q (enthalpy or entropy) on the isobar p,
+// (value - q') / (q'' - q') between the ends above, not clamped; NaN where p has none.
+double isobarDryness(double p, Quantity q, double value);
+
 // A quantity of a state: of a wet state, the dryness-weighted mean of the saturated ends for
 // volume, enthalpy, entropy and internal energy, and NaN for cp, cv and the speed of sound.
 double property(const State& state, Quantity q);

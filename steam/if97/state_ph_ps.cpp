@@ -193,7 +193,31 @@ template <Quantity Q> State stateFromPressure(double p, double value) {
     return region3State<Q>(p, value);
 }
 
+// The saturated end of the isobar p on a branch, as the classification above takes it.
+State isobarEnd(double p, Branch branch) {
+    const double Ts = saturationTemperature(p);
+    if (!(Ts > 0.0))
+        return {};
+    if (Ts <= kRegion13Temperature)
+        return {branch == Branch::liquid ? kRegion1 : kRegion2, Ts, p};
+    return {kRegion3, Ts, p, region3Density(Ts, p, branch)};
+}
+
 } // namespace
+
+State isobarLiquid(double p) {
+    return isobarEnd(p, Branch::liquid);
+}
+
+State isobarVapour(double p) {
+    return isobarEnd(p, Branch::vapour);
+}
+
+double isobarDryness(double p, Quantity q, double value) {
+    const double liquid = property(isobarLiquid(p), q);
+    const double vapour = property(isobarVapour(p), q);
+    return (value - liquid) / (vapour - liquid);
+}
 
 State statePH(double p, double h) {
     return stateFromPressure<Quantity::enthalpy>(p, h);

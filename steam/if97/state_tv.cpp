@@ -23,47 +23,55 @@ constexpr double kStepTolerance = 1e-13;
 // last place of ρ, all that v fixes of p where the liquid is nearly incompressible.
 constexpr double kDensityTolerance = 1e-15;
 
+// The margin, relative, by which a state on the highest pressure of a region may lie above
+// it from the rounding of its volume.
+constexpr double kHighestMargin = 1e-12;
+
 // The pressure of a Gibbs region at which v(T, p) = v, from p0: Newton's iteration on
-// ρ(p) = 1/v(p), with (∂ρ/∂p)_T = -ρ² (∂v/∂p)_T and v = R T γ_π / p*.
+// ρ(p) = 1/v(p), with (∂ρ/∂p)_T = -ρ² (∂v/∂p)_T and v = R T γ_π / p*. NaN at once where p0 is
+// the region's highest pressure and the density there falls short of 1/v: the state lies
+// beyond the region, where its equation is no guide.
 template <GibbsDerivatives (*Gibbs)(double, double)>
-double isothermPressure(double T, double v, double p0, double pScale, double tScale) {
+double isothermPressure(double T, double v, double p0, double pScale, double tScale,
+                        double highest) {
     const double tau = tScale / T;
     const double rho = 1.0 / v;
     const double RT = kGasConstant * T * 1.0e-6; // MPa·m³/kg
-    return newton(
-        [&](double p) {
-            const GibbsDerivatives d = Gibbs(p / pScale, tau);
-            const double rhoP = pScale / (RT * d.p);
-            return ValueSlope{rhoP - rho, -rhoP * rhoP * RT * d.pp / (pScale * pScale)};
-        },
-        p0, kStepTolerance, kDensityTolerance * rho);
+    auto residual = [&](double p) {
+        const GibbsDerivatives d = Gibbs(p / pScale, tau);
+        const double rhoP = pScale / (RT * d.p);
+        return ValueSlope{rhoP - rho, -rhoP * rhoP * RT * d.pp / (pScale * pScale)};
+    };
+    if (p0 >= highest && residual(highest * (1.0 + kHighestMargin)).f < 0.0)
+        return kUndefined;
+    return newton(residual, p0, kStepTolerance, kDensityTolerance * rho);
 }
 
 // Whether p is within the highest pressure of a region, with the margin of the rounding of a
 // state on that bound.
 bool withinHighest(double p, double highest) {
-    return p <= highest * (1.0 + 1e-12);
+    return p <= highest * (1.0 + kHighestMargin);
 }
 
 State gibbsState(Region region, double T, double v, double p0) {
+    const double highest = region == kRegion5 ? kRegion5HighestPressure : kHighestPressure;
     double p = kUndefined;
     switch (region) {
     case kRegion1:
         p = isothermPressure<region1Gibbs<kDa | kDaDa>>(T, v, p0, kRegion1PressureScale,
-                                                        kRegion1TemperatureScale);
+                                                        kRegion1TemperatureScale, highest);
         break;
     case kRegion2:
         p = isothermPressure<region2Gibbs<kDa | kDaDa>>(T, v, p0, kRegion2PressureScale,
-                                                        kRegion2TemperatureScale);
+                                                        kRegion2TemperatureScale, highest);
         break;
     case kRegion5:
         p = isothermPressure<region5Gibbs<kDa | kDaDa>>(T, v, p0, kRegion5PressureScale,
-                                                        kRegion5TemperatureScale);
+                                                        kRegion5TemperatureScale, highest);
         break;
     default:
         break;
     }
-    const double highest = region == kRegion5 ? kRegion5HighestPressure : kHighestPressure;
     if (!(p > 0.0 && withinHighest(p, highest)))
         return {};
     return {region, T, p};

@@ -246,8 +246,9 @@ def inverse_groups():
 def transport_groups():
     mu = Deviation("viscosity", 1e-8)
     k = Deviation("thermal conductivity, 20 K or more from Tc", 1e-4)
-    # One IAPWS97 state per draw, by (T, p), a third of the states from each region.
-    third = N // 3 + 1
+    # One IAPWS97 state per draw, by (T, p), a third and more of the states from each region,
+    # so that the conductivity outside 20 K of Tc has 10**5 of them too.
+    third = N // 3 + N // 25
     for draw in (draw_region1, draw_region2, draw_region3):
         for i, (T, p) in enumerate(draw()):
             if i == third:

@@ -3,6 +3,7 @@
 // formulation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "steam/if97/boundary23.hpp"
@@ -178,17 +179,15 @@ TEST(WetStates, DrynessAndTheEndsOfTheSaturationLine) {
 
 // Outside the formulation there is no state and no property.
 TEST(States, NoneOutsideTheFormulation) {
-    const State none[] =
-        {
-            stateTP(273.0, 1.0),  stateTP(300.0, 101.0),
-            statePH(1.0, -1.0e5), // below the liquid at 273.15 K
-            statePH(1.0, 9.0e6),  // above region 5 at 2273.15 K
-            statePH(60.0, 5.0e6), // above 1073.15 K beyond the 50 MPa of region 5
-            statePH(0.0, 3.0e6),  statePH(1.0, kNaN),
-            statePS(1.0, -1.0e3), statePS(101.0, 5.0e3),
-            stateTV(300.0, 0.0),  stateTV(300.0, 1.0e-4), // the liquid compressed beyond 100 MPa
-            stateTV(300.0, -1.0), stateTV(kNaN, 1.0),
-        };
+    const State none[] = {
+        stateTP(273.0, 1.0),  stateTP(300.0, 101.0),    statePH(1.0, -1.0e5), // below the liquid at
+                                                                              // 273.15 K
+        statePH(1.0, 9.0e6),  // above region 5 at 2273.15 K
+        statePH(60.0, 5.0e6), // above 1073.15 K beyond the 50 MPa of region 5
+        statePH(0.0, 3.0e6),  statePH(1.0, kNaN),       statePS(1.0, -1.0e3), statePS(101.0, 5.0e3),
+        stateTV(300.0, 0.0),  stateTV(300.0, 1.0e-4),   // the liquid compressed beyond 100 MPa
+        stateTV(300.0, -1.0), stateTV(919.15, 0.00201), // steam beyond 100 MPa stateTV(kNaN, 1.0),
+    };
     for (const State& s : none) {
         EXPECT_EQ(s.region, kNoRegion);
         EXPECT_TRUE(std::isnan(property(s, Quantity::enthalpy)));

@@ -1,7 +1,9 @@
 // libFuzzer harness of the worksheet: the input is a worksheet, read and printed as the
 // calculator reads and prints one. Its first byte chooses the printer's options (aligned or
-// CSV, decimal commas, digits, units); its lines follow. Tables of up to kRowsPrinted rows are
-// printed whole; a larger one has its headings' units worked out and its first rows evaluated.
+// CSV, decimal commas, digits, units, --table); its lines follow. With its top bit set, the
+// lines after the first empty one are the arguments of --table, planned over the definitions
+// of the lines before it. Tables of up to kRowsPrinted rows are printed whole; a larger one
+// has its headings' units worked out and its first rows evaluated.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -63,21 +65,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     Worksheet sheet;
     Printer printer(options, nullFile(), nullFile());
+    const bool tableArguments = (data[0] & 128) != 0;
+    std::vector<std::string> arguments;
     std::size_t number = 0;
     for (std::size_t start = 0; start <= text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
         const std::string line(text.substr(start, std::min(end - start, kMaxLineBytes)));
+        start = end + 1;
+        ++number;
+        if (tableArguments && (line.empty() || !arguments.empty())) {
+            if (!line.empty())
+                arguments.push_back(line);
+            else if (arguments.empty())
+                arguments.emplace_back(); // the worksheet ends here; no argument yet
+            continue;
+        }
         const LineResult r = sheet.evaluate(line);
         if (r.kind == LineResult::table && rowCount(r.plan.ranges) > kRowsPrinted) {
             printer.finish();
             sample(r.plan);
         } else {
-            printer.print(r, ++number, line);
+            printer.print(r, number, line);
         }
-        start = end + 1;
     }
     printer.finish();
+    if (tableArguments && arguments.size() > 1) {
+        arguments.erase(arguments.begin());
+        const LineResult plan = sheet.planTable(arguments);
+        if (plan.kind == LineResult::table && rowCount(plan.plan.ranges) > kRowsPrinted)
+            sample(plan.plan);
+        else if (plan.kind == LineResult::table)
+            printer.table(plan.plan);
+    }
     return 0;
 }

@@ -47,18 +47,24 @@ def ended(what, failures, timeout=15, again=None):
     (a Ctrl-D typed before the line editor reads the terminal is the terminal's)."""
     deadline = time.monotonic() + timeout
     state = None
+
+    def over():
+        # tmux may see the pane's terminal close before it has the process's status: the
+        # pane is over once its status or its signal is known.
+        return state[0] == "1" and (state[1] or state[2])
     while time.monotonic() < deadline:
         for _ in range(20):
             state = tmux("display-message", "-p", "-t", SESSION,
-                         "#{pane_dead} #{pane_dead_status}").stdout.split()
-            if state[:1] == ["1"]:
+                         "#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}"
+                         ).stdout.strip().split(":")
+            if over():
                 break
             time.sleep(0.05)
-        if state[:1] == ["1"]:
+        if over():
             break
-        if again is not None:
+        if again is not None and state[0] != "1":
             tmux("send-keys", "-t", SESSION, again)
-    if state != ["1", "0"]:
+    if state != ["1", "0", ""]:
         failures.append(f"{what}: the session has not ended with status 0 ({state}); the "
                         f"pane:\n{pane()}")
 

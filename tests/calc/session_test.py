@@ -35,37 +35,42 @@ def wait_for(text, what, failures, timeout=15):
 
 
 def start(calculator, history):
-    # The calculator run from a shell, as a person runs it; the pane ends with its status.
+    # The calculator run from a shell, as a person runs it; the shell writes its exit status to
+    # a file beside the history (tmux may be slow to reap the pane's process and tell it).
+    status = history + ".status"
+    if os.path.exists(status):
+        os.remove(status)
     tmux("kill-session", "-t", SESSION, check=False)
     tmux("new-session", "-d", "-s", SESSION, "-x", "160", "-y", "50", "sh", "-c",
-         'BOILERFN_HISTORY="$1" "$0"; exit $?', calculator, history)
+         'BOILERFN_HISTORY="$1" "$0"; s=$?; echo $s > "$1.status"; exit $s', calculator,
+         history)
     tmux("set-window-option", "-t", SESSION, "remain-on-exit", "on")
 
 
-def ended(what, failures, timeout=15, again=None):
+def ended(what, history, failures, timeout=15, again=None):
     """Waits for the calculator to end with status 0; `again` is sent each second meanwhile
     (a Ctrl-D typed before the line editor reads the terminal is the terminal's)."""
     deadline = time.monotonic() + timeout
-    state = None
+    status = None
 
-    def over():
-        # tmux may see the pane's terminal close before it has the process's status: the
-        # pane is over once its status or its signal is known.
-        return state[0] == "1" and (state[1] or state[2])
+    def exit_status():
+        try:
+            with open(history + ".status", encoding="ascii") as f:
+                return f.read().strip() or None
+        except FileNotFoundError:
+            return None
     while time.monotonic() < deadline:
         for _ in range(20):
-            state = tmux("display-message", "-p", "-t", SESSION,
-                         "#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}"
-                         ).stdout.strip().split(":")
-            if over():
+            status = exit_status()
+            if status is not None:
                 break
             time.sleep(0.05)
-        if over():
+        if status is not None:
             break
-        if again is not None and state[0] != "1":
+        if again is not None:
             tmux("send-keys", "-t", SESSION, again)
-    if state != ["1", "0", ""]:
-        failures.append(f"{what}: the session has not ended with status 0 ({state}); the "
+    if status != "0":
+        failures.append(f"{what}: the session has not ended with status 0 ({status}); the "
                         f"pane:\n{pane()}")
 
 
@@ -111,7 +116,7 @@ def main():
                 tmux("send-keys", "-t", SESSION, "Enter")
                 wait_for("3437.999288 kJ/kg", "a recalled and edited line", failures)
             typed(":quit")
-            ended(":quit", failures)
+            ended(":quit", history, failures)
             if edits:
                 # A new session recalls the lines of the last one, and evaluates them with
                 # its own definitions.
@@ -129,7 +134,7 @@ def main():
                 wait_for("> h_tp(540, p)\n3565.290758 kJ/kg", "a line of the last session",
                          failures)
                 tmux("send-keys", "-t", SESSION, "C-d")
-                ended("Ctrl-D", failures, again="C-d")
+                ended("Ctrl-D", history, failures, again="C-d")
         finally:
             tmux("kill-session", "-t", SESSION, check=False)
     for f in failures:

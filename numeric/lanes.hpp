@@ -211,6 +211,41 @@ BOILERFN_LANE_INLINE double sqrt(double x) {
     return std::sqrt(x);
 }
 
+// ---- The numeric helpers of numeric/numeric.hpp on packs, lane by lane as they do it -------
+
+// x when 0 <= x, else -x.
+template <int N> BOILERFN_LANE_INLINE Lanes<N> absValue(Lanes<N> x) {
+    return select(0.0 <= x, x, -x);
+}
+// a if a > b, else b; b if a > b, else a.
+template <int N> BOILERFN_LANE_INLINE Lanes<N> maxValue(Lanes<N> a, Lanes<N> b) {
+    return select(a > b, a, b);
+}
+template <int N> BOILERFN_LANE_INLINE Lanes<N> minValue(Lanes<N> a, Lanes<N> b) {
+    return select(a > b, b, a);
+}
+// x^n: 1.0 multiplied by x |n| times, the reciprocal for n < 0.
+template <int N> BOILERFN_LANE_INLINE Lanes<N> powInt(Lanes<N> x, int n) {
+    Lanes<N> product = 1.0;
+    for (int k = n < 0 ? -n : n; k > 0; --k)
+        product *= x;
+    return n < 0 ? 1.0 / product : product;
+}
+// x^0 .. x^n, and x^0 .. x^-n, each as powInt forms it.
+template <int N> BOILERFN_LANE_INLINE void powersOf(Lanes<N> x, Lanes<N>* power, int n) {
+    power[0] = 1.0;
+    for (int k = 1; k <= n; ++k)
+        power[k] = power[k - 1] * x;
+}
+template <int N> BOILERFN_LANE_INLINE void inversePowersOf(Lanes<N> x, Lanes<N>* inverse, int n) {
+    Lanes<N> power = 1.0;
+    inverse[0] = 1.0;
+    for (int k = 1; k <= n; ++k) {
+        power *= x;
+        inverse[k] = 1.0 / power;
+    }
+}
+
 #undef BOILERFN_LANE_INLINE
 
 // The mask of a lane type, and its number of lanes.

@@ -112,6 +112,7 @@ template <int N> class Lanes {
 
     BOILERFN_LANE_INLINE double operator[](int lane) const { return v_[lane]; }
     BOILERFN_LANE_INLINE void set(int lane, double x) { v_[lane] = x; }
+    BOILERFN_LANE_INLINE Vector vector() const { return v_; }
 
     BOILERFN_LANE_INLINE friend Lanes operator+(Lanes a, Lanes b) { return Lanes(a.v_ + b.v_); }
     BOILERFN_LANE_INLINE friend Lanes operator-(Lanes a, Lanes b) { return Lanes(a.v_ - b.v_); }
@@ -244,6 +245,16 @@ template <int N> BOILERFN_LANE_INLINE void inversePowersOf(Lanes<N> x, Lanes<N>*
         power *= x;
         inverse[k] = 1.0 / power;
     }
+}
+
+// Whether the lanes of two packs are the same to the bit (NaN ones too).
+template <int N> BOILERFN_LANE_INLINE LaneMask<N> sameBits(Lanes<N> u, Lanes<N> v) {
+    using Bits = typename LaneMask<N>::Bits;
+    const typename Lanes<N>::Vector a = u.vector(), b = v.vector();
+    Bits x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return LaneMask<N>(x == y);
 }
 
 #undef BOILERFN_LANE_INLINE

@@ -2,15 +2,15 @@
 
 namespace boilerfn {
 
-DenseIsotherm denseIsotherm(double theta) {
+[[gnu::flatten]] DenseIsotherm denseIsotherm(double theta) {
     return denseIsotherm<double>(theta);
 }
 
-double densePressure(const DenseIsotherm& iso, double chi) {
+[[gnu::flatten]] double densePressure(const DenseIsotherm& iso, double chi) {
     return densePressure<double>(iso, chi);
 }
 
-double denseProperty(const DenseIsotherm& iso, double chi, Property property) {
+[[gnu::flatten]] double denseProperty(const DenseIsotherm& iso, double chi, Property property) {
     return denseProperty<double>(iso, chi, property);
 }
 

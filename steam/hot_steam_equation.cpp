@@ -2,15 +2,15 @@
 
 namespace boilerfn {
 
-HotIsotherm hotIsotherm(double theta) {
+[[gnu::flatten]] HotIsotherm hotIsotherm(double theta) {
     return hotIsotherm<double>(theta);
 }
 
-double hotPressure(const HotIsotherm& iso, double chi) {
+[[gnu::flatten]] double hotPressure(const HotIsotherm& iso, double chi) {
     return hotPressure<double>(iso, chi);
 }
 
-double hotProperty(const HotIsotherm& iso, double chi, Property property) {
+[[gnu::flatten]] double hotProperty(const HotIsotherm& iso, double chi, Property property) {
     return hotProperty<double>(iso, chi, property);
 }
 

@@ -2,7 +2,7 @@
 
 namespace boilerfn {
 
-double liquidEq(double theta, double beta, Property property) {
+[[gnu::flatten]] double liquidEq(double theta, double beta, Property property) {
     return liquidEq<double>(theta, beta, property);
 }
 

@@ -2,11 +2,11 @@
 
 namespace boilerfn {
 
-double betaSat(double theta) {
+[[gnu::flatten]] double betaSat(double theta) {
     return betaSat<double>(theta);
 }
 
-double thetaSat(double beta) {
+[[gnu::flatten]] double thetaSat(double beta) {
     return thetaSat<double>(beta);
 }
 

@@ -2,15 +2,15 @@
 
 namespace boilerfn {
 
-SteamIsotherm steamIsotherm(double theta) {
+[[gnu::flatten]] SteamIsotherm steamIsotherm(double theta) {
     return steamIsotherm<double>(theta);
 }
 
-double steamPressure(const SteamIsotherm& iso, double chi) {
+[[gnu::flatten]] double steamPressure(const SteamIsotherm& iso, double chi) {
     return steamPressure<double>(iso, chi);
 }
 
-double steamProperty(const SteamIsotherm& iso, double chi, Property property) {
+[[gnu::flatten]] double steamProperty(const SteamIsotherm& iso, double chi, Property property) {
     return steamProperty<double>(iso, chi, property);
 }
 

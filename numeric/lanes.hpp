@@ -211,6 +211,9 @@ BOILERFN_LANE_INLINE double pow(double x, double y) {
 BOILERFN_LANE_INLINE double sqrt(double x) {
     return std::sqrt(x);
 }
+BOILERFN_LANE_INLINE bool isFinite(double x) {
+    return std::isfinite(x);
+}
 
 // ---- The numeric helpers of numeric/numeric.hpp on packs, lane by lane as they do it -------
 
@@ -245,6 +248,11 @@ template <int N> BOILERFN_LANE_INLINE void inversePowersOf(Lanes<N> x, Lanes<N>*
         power *= x;
         inverse[k] = 1.0 / power;
     }
+}
+
+// Whether each lane is finite (x - x is 0 but for infinities and NaN).
+template <int N> BOILERFN_LANE_INLINE LaneMask<N> isFinite(Lanes<N> x) {
+    return (x - x) == 0.0;
 }
 
 // Whether the lanes of two packs are the same to the bit (NaN ones too).

@@ -13,21 +13,6 @@
 namespace boilerfn {
 namespace {
 
-// clang-format off
-
-// vapourGuessChi: rows c(0)..c(3), each T(i,0)..T(i,5) of a polynomial in 1/theta.
-constexpr double kVapourGuess[24] = {
-    3.84319,   -12.01737, 11.62933,  -2.32442,  -1.94789,  0.7527841,
-    -53.96937, 152.9724,  -156.2124, 63.77667,  -4.75184,  -1.997394,
-    -77.0981,  313.5063,  -503.6067, 399.1567,  -156.3135, 24.24687,
-    -1.797136, 7.604213,  -13.68941, 9.961583,  -4.42932,  0.8853863,
-};
-
-// clang-format on
-
-constexpr double kGuessGasConstant = 0.46151; // R in kJ/(kg K)
-constexpr double kGuessScale = 0.10833;       // pc vc / Tc in kJ/(kg K)
-
 // Bounds of the saturated-liquid search in zone 6, the volumes 1.6386 and 2.3262 cm³/g
 // (densities about 0.61 and 0.43 g/cm³), in units of vc.
 constexpr double kZone6Lowest = 0.0016386 / kCriticalVolume;
@@ -125,16 +110,8 @@ constexpr double kVapourRootTolerance = 0.0001;
 
 } // namespace
 
-double vapourGuessChi(double beta, double theta) {
-    double c[4];
-    for (int i = 0; i < 4; ++i) {
-        const double* row = kVapourGuess + 6 * i;
-        c[i] = row[0];
-        for (int j = 1; j < 6; ++j)
-            c[i] = c[i] / theta + row[j];
-    }
-    const double s = ((4.0 * c[0] * beta + 3.0 * c[1]) * beta + 2.0 * c[2]) * beta + c[3];
-    return theta / beta * kGuessGasConstant / kGuessScale + s;
+[[gnu::flatten]] double vapourGuessChi(double beta, double theta) {
+    return vapourGuessChi<double>(beta, theta);
 }
 
 double findSatLiquid(Context& ctx, double betaS) {

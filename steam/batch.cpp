@@ -1,11 +1,17 @@
-// The batch forms of the water and steam routines: each routine over the states of its spans.
+// The batch forms of the water and steam routines: the kernels of the widest lane set the CPU
+// runs where the core has them, every result they leave NaN given by the scalar routine; the
+// scalar routine state by state for the others.
 #include "boilerfn/steam_batch.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "boilerfn/steam.hpp"
+#include "numeric/lane_set.hpp"
 #include "numeric/numeric.hpp"
+#include "steam/lanes/batch_kernels.hpp"
+#include "steam/reduced_variables.hpp"
 
 namespace boilerfn::batch {
 namespace {
@@ -22,6 +28,32 @@ template <double (*routine)(double, double)> void overStates(Values a, Values b,
     const std::size_t n = std::min({a.size(), b.size(), out.size()});
     for (std::size_t i = 0; i < n; ++i)
         out[i] = routine(a[i], b[i]);
+    std::fill(out.begin() + n, out.end(), kUndefined);
+}
+
+// States are handed to the lane kernels in chunks of this many, their arguments copied, so
+// that a result computed in place leaves the arguments of the chunk's states that the
+// routine takes again (those whose result the kernel leaves NaN).
+constexpr std::size_t kChunk = 512;
+
+// The property of (t, p) by the lane kernels, their NaN results by the routine.
+template <double (*routine)(double, double)>
+void propertyTP(Property property, double scale, Values t, Values p, Results out) {
+    const BatchKernels* kernels = batchKernels(widestLaneSet());
+    if (kernels == nullptr)
+        return overStates<routine>(t, p, out);
+    const std::size_t n = std::min({t.size(), p.size(), out.size()});
+    double a[kChunk], b[kChunk];
+    for (std::size_t first = 0; first < n; first += kChunk) {
+        const std::size_t count = std::min(kChunk, n - first);
+        std::copy_n(t.data() + first, count, a);
+        std::copy_n(p.data() + first, count, b);
+        double* results = out.data() + first;
+        kernels->propertyTP(property, scale, a, b, results, count);
+        for (std::size_t i = 0; i < count; ++i)
+            if (std::isnan(results[i]))
+                results[i] = routine(a[i], b[i]);
+    }
     std::fill(out.begin() + n, out.end(), kUndefined);
 }
 
@@ -59,13 +91,13 @@ void satVapourCp(Values t, Results cp) {
 }
 
 void volumeTP(Values t, Values p, Results v) {
-    overStates<boilerfn::volumeTP>(t, p, v);
+    propertyTP<boilerfn::volumeTP>(Property::volume, kCriticalVolume, t, p, v);
 }
 void enthalpyTP(Values t, Values p, Results h) {
-    overStates<boilerfn::enthalpyTP>(t, p, h);
+    propertyTP<boilerfn::enthalpyTP>(Property::enthalpy, kEnthalpyScale, t, p, h);
 }
 void entropyTP(Values t, Values p, Results s) {
-    overStates<boilerfn::entropyTP>(t, p, s);
+    propertyTP<boilerfn::entropyTP>(Property::entropy, kEntropyScale, t, p, s);
 }
 void cpTP(Values t, Values p, Results cp) {
     overStates<boilerfn::cpTP>(t, p, cp);

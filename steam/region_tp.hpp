@@ -54,10 +54,10 @@ template <class T, class Isochore> T regionCodeTP(T theta, T beta, Isochore&& is
     using Mask = MaskOf<T>;
     auto code = [](TpRegion region) { return T(static_cast<double>(static_cast<int>(region))); };
     const Mask outside =
-        !(theta >= kThetaLowest) | (theta > kThetaMax) | !(beta >= kBetaT) | (beta > kBetaMax);
-    const Mask zone7 = !outside & (theta <= kThetaA);
-    const Mask zone6 = !outside & !(theta <= kThetaA) & (theta <= kThetaS6);
-    const Mask belowHot = !outside & !(theta <= kThetaS6) & (theta <= kThetaB);
+        (!(theta >= kThetaLowest)) | (theta > kThetaMax) | (!(beta >= kBetaT)) | (beta > kBetaMax);
+    const Mask zone7 = (!outside) & (theta <= kThetaA);
+    const Mask zone6 = (!outside) & (!(theta <= kThetaA)) & (theta <= kThetaS6);
+    const Mask belowHot = (!outside) & (!(theta <= kThetaS6)) & (theta <= kThetaB);
     T region = select(outside, code(TpRegion::none), code(TpRegion::hot4));
     // Up to 550 °C: above the isochore dense fluid, then steam above kBeta23, from theta_s5
     // on, and at or below the saturation pressure; liquid-like steam below it.
@@ -65,9 +65,9 @@ template <class T, class Isochore> T regionCodeTP(T theta, T beta, Isochore&& is
     if (any(belowHot)) {
         const T isochorePressure = isochore();
         const Mask dense = isochorePressure < beta;
-        const Mask high = !dense & (beta > kBeta23);
-        const Mask beyondZones = !dense & !high & (theta >= kThetaS5);
-        nearLine = belowHot & !dense & !high & !beyondZones;
+        const Mask high = (!dense) & (beta > kBeta23);
+        const Mask beyondZones = (!dense) & (!high) & (theta >= kThetaS5);
+        nearLine = belowHot & (!dense) & (!high) & (!beyondZones);
         const T side = select(dense, code(TpRegion::dense32),
                               select(high, code(TpRegion::steam23), code(TpRegion::steam22)));
         region = select(belowHot, side, region);
@@ -80,7 +80,7 @@ template <class T, class Isochore> T regionCodeTP(T theta, T beta, Isochore&& is
             select(zone6, select(beta <= kBeta31, code(TpRegion::dense31), code(TpRegion::dense32)),
                    code(TpRegion::steam21)));
         // Liquid-like in zone 7 above the saturation pressure, elsewhere unless at or below it.
-        const Mask liquidSide = (zone7 & (betaS < beta)) | (!zone7 & !(betaS >= beta));
+        const Mask liquidSide = (zone7 & (betaS < beta)) | ((!zone7) & (!(betaS >= beta)));
         region = select(onLine, select(liquidSide, liquid, code(TpRegion::steam22)), region);
     }
     return region;

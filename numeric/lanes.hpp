@@ -178,11 +178,40 @@ template <int N> class Lanes {
         return lanewise([](double u) { return std::sqrt(u); }, x);
     }
 
+    // f(x) of a scalar function f in the lanes where the mask is set, x elsewhere.
+    template <class F>
+    BOILERFN_LANE_INLINE friend Lanes lanewiseWhere(LaneMask<N> mask, F&& f, Lanes x) {
+        for (int i = 0; i < N; ++i)
+            if (mask[i])
+                x.v_[i] = f(x.v_[i]);
+        return x;
+    }
+
   private:
     Vector v_;
 };
 
 // ---- One lane: double, with bool as its mask ----------------------------------------------
+
+// Lane i of a pack, and of a double its only lane.
+BOILERFN_LANE_INLINE double laneOf(double x, int) {
+    return x;
+}
+template <int N> BOILERFN_LANE_INLINE double laneOf(Lanes<N> x, int lane) {
+    return x[lane];
+}
+BOILERFN_LANE_INLINE bool laneOf(bool mask, int) {
+    return mask;
+}
+template <int N> BOILERFN_LANE_INLINE bool laneOf(LaneMask<N> mask, int lane) {
+    return mask[lane];
+}
+BOILERFN_LANE_INLINE void setLane(double& x, int, double value) {
+    x = value;
+}
+template <int N> BOILERFN_LANE_INLINE void setLane(Lanes<N>& x, int lane, double value) {
+    x.set(lane, value);
+}
 
 BOILERFN_LANE_INLINE double select(bool mask, double a, double b) {
     return mask ? a : b;
@@ -198,6 +227,9 @@ template <class F> BOILERFN_LANE_INLINE double lanewise(F&& f, double x) {
 }
 template <class F> BOILERFN_LANE_INLINE double lanewise(F&& f, double x, double y) {
     return f(x, y);
+}
+template <class F> BOILERFN_LANE_INLINE double lanewiseWhere(bool mask, F&& f, double x) {
+    return mask ? f(x) : x;
 }
 BOILERFN_LANE_INLINE double log(double x) {
     return std::log(x);

@@ -74,7 +74,7 @@ template <class T, class Isochore> T regionCodeTP(T theta, T beta, Isochore&& is
     }
     const Mask onLine = zone7 | zone6 | nearLine;
     if (any(onLine)) {
-        const T betaS = betaSat(theta);
+        const T betaS = betaSatBeside(theta, beta, onLine);
         const T liquid = select(
             zone7, code(TpRegion::liquid1),
             select(zone6, select(beta <= kBeta31, code(TpRegion::dense31), code(TpRegion::dense32)),

@@ -10,6 +10,16 @@ namespace boilerfn {
     return thetaSat<double>(beta);
 }
 
+const SatLineGrid& satLineGrid() {
+    static const SatLineGrid grid = [] {
+        SatLineGrid g;
+        for (int k = 0; k < SatLineGrid::kCount; ++k)
+            g.betaS[k] = betaSat(SatLineGrid::kFirst + k * SatLineGrid::kStep);
+        return g;
+    }();
+    return grid;
+}
+
 double satPressure(double t) {
     return betaSat(reducedTemperature(t)) * kCriticalPressure / kPascalPerMegapascal;
 }

@@ -18,6 +18,17 @@ double betaSat(double theta);
 // Reduced saturation temperature at the reduced pressure beta > 0.
 double thetaSat(double beta);
 
+// betaSat on a grid of temperatures 1 K apart from theta_t up beyond theta_s5, made once on
+// first use: the side of the saturation line a state lies on follows from it for every state
+// not within a grid step of the line.
+struct SatLineGrid {
+    static constexpr double kFirst = 273.16 / kCriticalTemperature; // theta_t
+    static constexpr double kStep = 1.0 / kCriticalTemperature;     // 1 K
+    static constexpr int kCount = 378;                              // up to 377.01 °C
+    double betaS[kCount];
+};
+const SatLineGrid& satLineGrid();
+
 inline namespace BOILERFN_LANE_NAMESPACE {
 namespace saturation_terms {
 
@@ -53,6 +64,35 @@ template <class T> T betaSat(T theta) {
         sum += kBetaSatChebyshev[n] * current;
     }
     return exp(sum);
+}
+
+// betaSat(theta), or where beta lies clear of the saturation line at theta a bound of the
+// line on the same side of beta: compared with beta by <, <=, > or >= it gives what
+// betaSat(theta) gives, and betaSat is evaluated only for states near the line. The line
+// rises with theta: betaSat at the grid points a step below and two steps above the grid
+// step that theta falls in (which the rounding of its index may shift by one) bound it, with
+// a relative 1e-9 for every rounding of betaSat. Lanes outside `wanted` are left NaN.
+template <class T> T betaSatBeside(T theta, T beta, MaskOf<T> wanted) {
+    using Mask = MaskOf<T>;
+    constexpr double kMargin = 1e-9;
+    const SatLineGrid& grid = satLineGrid();
+    const T k = (theta - SatLineGrid::kFirst) / SatLineGrid::kStep;
+    const Mask onGrid = wanted & (k >= 1.0) & (k < SatLineGrid::kCount - 3);
+    T below = kUndefined;
+    T above = kUndefined;
+    for (int lane = 0; lane < laneCount<T>; ++lane) {
+        const int i = laneOf(onGrid, lane) ? static_cast<int>(laneOf(k, lane)) : 1;
+        setLane(below, lane, grid.betaS[i - 1]);
+        setLane(above, lane, grid.betaS[i + 2]);
+    }
+    below = select(onGrid, below * (1.0 - kMargin), T(kUndefined));
+    above = select(onGrid, above * (1.0 + kMargin), T(kUndefined));
+    const Mask clearAbove = beta > above; // the line lies below beta
+    const Mask clearBelow = beta < below; // the line lies above beta
+    const Mask near = wanted & (!clearAbove) & (!clearBelow);
+    const T betaS = select(clearAbove, above, below);
+    return lanewiseWhere(
+        near, [](double th) { return boilerfn::betaSat(th); }, select(near, theta, betaS));
 }
 
 template <class T> T thetaSat(T beta) {

@@ -42,10 +42,35 @@ int binOf(double code) {
     return -1;
 }
 
-// The volume starts of the states' pressures, each made on first use: the liquid at 340 °C
-// in lanes, the saturated liquid at the saturation temperature of beta lane by lane by the
-// scalar search (a function of the pressure alone).
+// The equation terms of the isotherms of a pack's temperatures, each made on first use.
+struct IsothermTerms {
+    explicit IsothermTerms(Pack of) : theta(of) {}
+    Pack theta;
+    bool hasDense = false;
+    bool hasSteam = false;
+    DenseIsothermOf<Pack> denseTerms;
+    SteamIsothermOf<Pack> steamTerms;
+
+    const DenseIsothermOf<Pack>& dense() {
+        if (!hasDense) {
+            denseTerms = denseIsotherm(theta);
+            hasDense = true;
+        }
+        return denseTerms;
+    }
+    const SteamIsothermOf<Pack>& steam() {
+        if (!hasSteam) {
+            steamTerms = steamIsotherm(theta);
+            hasSteam = true;
+        }
+        return steamTerms;
+    }
+};
+
+// The volume starts of the states' pressures, each made on first use: the liquid at 340 °C,
+// and the saturated liquid at the saturation temperature of beta (theta_s5 at most).
 struct LaneStarts {
+    explicit LaneStarts(Pack of) : beta(of) {}
     Pack beta;
     bool hasLiquidBound = false;
     bool hasSatLiquidStart = false;
@@ -62,8 +87,8 @@ struct LaneStarts {
     Pack satLiquidStart() {
         if (!hasSatLiquidStart) {
             const Pack thetaS = minValue(thetaSat(beta), Pack(kThetaS5));
-            for (int i = 0; i < kWidth; ++i)
-                satLiquidStartChi.set(i, satLiquidChi(thetaS[i], beta[i]));
+            IsothermTerms terms(thetaS);
+            satLiquidStartChi = findSatLiquid(thetaS, beta, terms);
             hasSatLiquidStart = true;
         }
         return satLiquidStartChi;
@@ -83,7 +108,7 @@ Pack volumeInRegion(TpRegion region, Pack theta, Pack beta, LaneStarts& starts, 
 [[gnu::flatten]] Pack propertyInRegion(TpRegion region, Property property, Pack theta, Pack beta) {
     if (region == TpRegion::liquid1)
         return liquidEq(theta, beta, property);
-    LaneStarts starts{beta, false, false, 0.0, 0.0};
+    LaneStarts starts(beta);
     switch (region) {
     case TpRegion::dense31:
     case TpRegion::dense32: {

@@ -36,25 +36,35 @@ template <double (*routine)(double, double)> void overStates(Values a, Values b,
 // routine takes again (those whose result the kernel leaves NaN).
 constexpr std::size_t kChunk = 512;
 
-// The property of (t, p) by the lane kernels, their NaN results by the routine.
+// A routine of two arguments by a lane kernel, the kernel's NaN results by the routine.
+template <double (*routine)(double, double), class Kernel>
+void inLanes(Kernel&& kernel, Values a, Values b, Results out) {
+    const std::size_t n = std::min({a.size(), b.size(), out.size()});
+    double x[kChunk], y[kChunk];
+    for (std::size_t first = 0; first < n; first += kChunk) {
+        const std::size_t count = std::min(kChunk, n - first);
+        std::copy_n(a.data() + first, count, x);
+        std::copy_n(b.data() + first, count, y);
+        double* results = out.data() + first;
+        kernel(x, y, results, count);
+        for (std::size_t i = 0; i < count; ++i)
+            if (std::isnan(results[i]))
+                results[i] = routine(x[i], y[i]);
+    }
+    std::fill(out.begin() + n, out.end(), kUndefined);
+}
+
+// The property of (t, p) by the lane kernels where the core has them.
 template <double (*routine)(double, double)>
 void propertyTP(Property property, double scale, Values t, Values p, Results out) {
     const BatchKernels* kernels = batchKernels(widestLaneSet());
     if (kernels == nullptr)
         return overStates<routine>(t, p, out);
-    const std::size_t n = std::min({t.size(), p.size(), out.size()});
-    double a[kChunk], b[kChunk];
-    for (std::size_t first = 0; first < n; first += kChunk) {
-        const std::size_t count = std::min(kChunk, n - first);
-        std::copy_n(t.data() + first, count, a);
-        std::copy_n(p.data() + first, count, b);
-        double* results = out.data() + first;
-        kernels->propertyTP(property, scale, a, b, results, count);
-        for (std::size_t i = 0; i < count; ++i)
-            if (std::isnan(results[i]))
-                results[i] = routine(a[i], b[i]);
-    }
-    std::fill(out.begin() + n, out.end(), kUndefined);
+    inLanes<routine>(
+        [&](const double* x, const double* y, double* results, std::size_t count) {
+            kernels->propertyTP(property, scale, x, y, results, count);
+        },
+        t, p, out);
 }
 
 } // namespace
@@ -100,7 +110,10 @@ void entropyTP(Values t, Values p, Results s) {
     propertyTP<boilerfn::entropyTP>(Property::entropy, kEntropyScale, t, p, s);
 }
 void cpTP(Values t, Values p, Results cp) {
-    overStates<boilerfn::cpTP>(t, p, cp);
+    const BatchKernels* kernels = batchKernels(widestLaneSet());
+    if (kernels == nullptr)
+        return overStates<boilerfn::cpTP>(t, p, cp);
+    inLanes<boilerfn::cpTP>(kernels->cpTP, t, p, cp);
 }
 
 void temperaturePS(Values p, Values s, Results t) {

@@ -158,6 +158,14 @@ void overBins(const Bins& bins, const double* theta, const double* beta, double*
     }
 }
 
+// The reduced variables of (t, p) in lanes, as reducedTemperature and reducedPressure.
+Pack thetaOf(Pack t) {
+    return (t + kCelsiusOffset) / kCriticalTemperature;
+}
+Pack betaOf(Pack p) {
+    return p * kPascalPerMegapascal / kCriticalPressure;
+}
+
 // The reduced variables of the (t, p) states of a chunk, and their bins; states of no
 // region (and of no bin) get NaN in out.
 void classifyTP(const double* t, const double* p, std::size_t n, double* theta, double* beta,
@@ -169,8 +177,8 @@ void classifyTP(const double* t, const double* p, std::size_t n, double* theta, 
             ts[k] = t[i];
             ps[k] = p[i];
         }
-        const Pack th = (Pack::load(ts) + kCelsiusOffset) / kCriticalTemperature;
-        const Pack be = Pack::load(ps) * kPascalPerMegapascal / kCriticalPressure;
+        const Pack th = thetaOf(Pack::load(ts));
+        const Pack be = betaOf(Pack::load(ps));
         const Pack codes =
             regionCodeTP(th, be, [&th] { return steamPressure(steamIsotherm(th), Pack(kChiIso)); });
         for (int k = 0; k < kWidth && first + k < n; ++k) {
@@ -200,8 +208,45 @@ void propertyTP(Property property, double scale, const double* t, const double* 
     }
 }
 
+// cpTP: a forward difference of the enthalpies at t and t + 0.01 °C where the point 0.01 K
+// higher lies in the state's region, a backward one from t - 0.01 °C otherwise (NaN, for the
+// scalar routine, where that point lies outside the formulation).
+constexpr double kCpStep = 0.01; // K
+
+void cpTP(const double* t, const double* p, double* out, std::size_t n) {
+    double h[kChunk], other[kChunk], hOther[kChunk];
+    bool forward[kChunk];
+    for (std::size_t first = 0; first < n; first += kChunk) {
+        const std::size_t count = std::min(kChunk, n - first);
+        propertyTP(Property::enthalpy, kEnthalpyScale, t + first, p + first, h, count);
+        for (std::size_t i = 0; i < count; i += kWidth) {
+            double ts[kWidth], ps[kWidth];
+            for (int k = 0; k < kWidth; ++k) {
+                ts[k] = t[first + (i + k < count ? i + k : i)];
+                ps[k] = p[first + (i + k < count ? i + k : i)];
+            }
+            const Pack theta = thetaOf(Pack::load(ts));
+            const Pack beta = betaOf(Pack::load(ps));
+            const Pack thetaForward = theta + kCpStep / kCriticalTemperature;
+            auto isochore = [](Pack th) {
+                return [th] { return steamPressure(steamIsotherm(th), Pack(kChiIso)); };
+            };
+            const Mask same = regionCodeTP(theta, beta, isochore(theta)) ==
+                              regionCodeTP(thetaForward, beta, isochore(thetaForward));
+            for (int k = 0; k < kWidth && i + k < count; ++k) {
+                forward[i + k] = same[k];
+                other[i + k] = same[k] ? ts[k] + kCpStep : ts[k] - kCpStep;
+            }
+        }
+        propertyTP(Property::enthalpy, kEnthalpyScale, other, p + first, hOther, count);
+        for (std::size_t i = 0; i < count; ++i)
+            out[first + i] =
+                forward[i] ? (hOther[i] - h[i]) / kCpStep : (h[i] - hOther[i]) / kCpStep;
+    }
+}
+
 } // namespace
 
-extern const BatchKernels kBatchKernels = {propertyTP};
+extern const BatchKernels kBatchKernels = {propertyTP, cpTP};
 
 } // namespace boilerfn::BOILERFN_LANE_NAMESPACE

@@ -17,6 +17,8 @@ struct BatchKernels {
     // enthalpy), as volumeTP, entropyTP and enthalpyTP.
     void (*propertyTP)(Property property, double scale, const double* t, const double* p,
                        double* out, std::size_t n);
+    // cpTP.
+    void (*cpTP)(const double* t, const double* p, double* out, std::size_t n);
 };
 
 // The kernels of a lane set, nullptr where this build has none or the CPU cannot run them

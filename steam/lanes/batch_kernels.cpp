@@ -245,8 +245,27 @@ void cpTP(const double* t, const double* p, double* out, std::size_t n) {
     }
 }
 
+void volumeTP(const double* t, const double* p, double* out, std::size_t n) {
+    propertyTP(Property::volume, kCriticalVolume, t, p, out, n);
+}
+void enthalpyTP(const double* t, const double* p, double* out, std::size_t n) {
+    propertyTP(Property::enthalpy, kEnthalpyScale, t, p, out, n);
+}
+void entropyTP(const double* t, const double* p, double* out, std::size_t n) {
+    propertyTP(Property::entropy, kEntropyScale, t, p, out, n);
+}
+
+constexpr BatchKernels kernels() {
+    BatchKernels k;
+    k.volumeTP = volumeTP;
+    k.enthalpyTP = enthalpyTP;
+    k.entropyTP = entropyTP;
+    k.cpTP = cpTP;
+    return k;
+}
+
 } // namespace
 
-extern const BatchKernels kBatchKernels = {propertyTP, cpTP};
+extern const BatchKernels kBatchKernels = kernels();
 
 } // namespace boilerfn::BOILERFN_LANE_NAMESPACE

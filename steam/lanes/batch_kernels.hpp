@@ -12,13 +12,45 @@
 
 namespace boilerfn {
 
+// A kernel over n states: their arguments, and their results (NaN where the scalar routine
+// is to give the result).
+using Kernel1 = void (*)(const double* a, double* out, std::size_t n);
+using Kernel2 = void (*)(const double* a, const double* b, double* out, std::size_t n);
+
+// The kernels of the routines that have lane code (nullptr: none).
 struct BatchKernels {
-    // The property of (t, p) in the unit of scale per reduced unit (volume, entropy or
-    // enthalpy), as volumeTP, entropyTP and enthalpyTP.
-    void (*propertyTP)(Property property, double scale, const double* t, const double* p,
-                       double* out, std::size_t n);
-    // cpTP.
-    void (*cpTP)(const double* t, const double* p, double* out, std::size_t n);
+    Kernel1 satPressure = nullptr;
+    Kernel1 satTemperature = nullptr;
+    Kernel1 satLiquidVolume = nullptr;
+    Kernel1 satVapourVolume = nullptr;
+    Kernel1 satLiquidEnthalpy = nullptr;
+    Kernel1 satVapourEnthalpy = nullptr;
+    Kernel1 satLiquidEntropy = nullptr;
+    Kernel1 satVapourEntropy = nullptr;
+    Kernel1 satLiquidCp = nullptr;
+    Kernel1 satVapourCp = nullptr;
+    Kernel2 volumeTP = nullptr;
+    Kernel2 enthalpyTP = nullptr;
+    Kernel2 entropyTP = nullptr;
+    Kernel2 cpTP = nullptr;
+    Kernel2 temperaturePS = nullptr;
+    Kernel2 enthalpyPS = nullptr;
+    Kernel2 volumePS = nullptr;
+    Kernel2 drynessPS = nullptr;
+    Kernel2 temperaturePH = nullptr;
+    Kernel2 entropyPH = nullptr;
+    Kernel2 volumePH = nullptr;
+    Kernel2 drynessPH = nullptr;
+    Kernel2 pressureTV = nullptr;
+    Kernel2 entropyTV = nullptr;
+    Kernel2 enthalpyTV = nullptr;
+    Kernel1 satLiquidViscosity = nullptr;
+    Kernel1 satVapourViscosity = nullptr;
+    Kernel1 satLiquidConductivity = nullptr;
+    Kernel1 satVapourConductivity = nullptr;
+    Kernel2 viscosityTP = nullptr;
+    Kernel2 conductivityTP = nullptr;
+    Kernel2 viscosityPH = nullptr;
 };
 
 // The kernels of a lane set, nullptr where this build has none or the CPU cannot run them

@@ -7,10 +7,11 @@
 // of every length from 1 to 65536 (mostly no multiple of a lane count), starting off the
 // alignment of a vector, a quarter of them computed in place.
 //
-//   batch_bits [--count N] [--seed S] [--edges] [--jobs J] [--only NAME] [--plant]
-//   batch_bits --records FILE [--jobs J] [--only NAME]
+//   batch_bits [--count N] [--seed S] [--edges] [--jobs J] [--only NAME] [--lanes SET] [--plant]
+//   batch_bits --records FILE [--jobs J] [--only NAME] [--lanes SET]
 //
-// N states per routine (10^7 by default), the routines shared out among J threads. --plant
+// N states per routine (10^7 by default), the routines shared out among J threads, in the
+// lanes of SET (scalar, sse2 or avx2; the widest the CPU runs by default). --plant
 // flips the last bit of one batch result, to show that the comparison finds it. Prints the
 // states compared and the differences per routine; the exit status is 1 when any differ.
 #include <algorithm>
@@ -28,6 +29,8 @@
 
 #include "boilerfn/steam.hpp"
 #include "boilerfn/steam_batch.hpp"
+#include "numeric/lane_set.hpp"
+#include "steam/batch_lanes.hpp"
 #include "tests/bits/arguments.hpp"
 #include "tests/bits/record.hpp"
 #include "tests/bits/routines.hpp"
@@ -37,8 +40,8 @@ extern "C" const boilerfn::bits::Routine* bitsRoutines(int* count);
 namespace boilerfn::bits {
 namespace {
 
-using Batch1 = void (*)(batch::Values, batch::Results);
-using Batch2 = void (*)(batch::Values, batch::Values, batch::Results);
+using Batch1 = void (*)(LaneSet, batch::Values, batch::Results);
+using Batch2 = void (*)(LaneSet, batch::Values, batch::Values, batch::Results);
 
 // A batch form and its routine; the arguments are drawn by the routine's parameter names in
 // the routine table of the bit records.
@@ -51,9 +54,9 @@ struct BatchCase {
 };
 
 #define BATCH1(name)                                                                               \
-    { #name, name, batch::name, nullptr, nullptr }
+    { #name, name, batch_lanes::name, nullptr, nullptr }
 #define BATCH2(name)                                                                               \
-    { #name, nullptr, nullptr, name, batch::name }
+    { #name, nullptr, nullptr, name, batch_lanes::name }
 
 const BatchCase kCases[] = {
     BATCH1(satPressure),
@@ -105,6 +108,7 @@ struct Options {
     std::uint64_t seed = 1;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     bool edges = false;
+    LaneSet lanes = widestLaneSet();
     std::string records;
     std::string only;
     bool plant = false;
@@ -131,8 +135,8 @@ std::size_t arrayLength(Random& random) {
 
 // The batch form on the states, in arrays of the lengths, offsets and places that `layout`
 // draws; the results compared with the expected ones.
-void compareStates(const BatchCase& c, const States& states, Random& layout, bool plant,
-                   Outcome& outcome) {
+void compareStates(const BatchCase& c, const States& states, Random& layout, LaneSet lanes,
+                   bool plant, Outcome& outcome) {
     const bool two = c.batch2 != nullptr;
     constexpr std::size_t kSlack = 4; // doubles before an array, to start it off alignment
     std::vector<double> a, b, out;
@@ -152,9 +156,9 @@ void compareStates(const BatchCase& c, const States& states, Random& layout, boo
         const batch::Values first(inPlace ? results : a.data() + offset, n);
         const batch::Values second(b.data() + offset, n);
         if (two)
-            c.batch2(first, second, {results, n});
+            c.batch2(lanes, first, second, {results, n});
         else
-            c.batch1(first, {results, n});
+            c.batch1(lanes, first, {results, n});
         if (plant && start == 0)
             results[n - 1] =
                 std::bit_cast<double>(std::bit_cast<std::uint64_t>(results[n - 1]) ^ 1);
@@ -201,7 +205,7 @@ Outcome compareDrawn(const BatchCase& c, const Routine& routine, const SteamRout
             states.b[i] = two ? args[1].value : 0.0;
             states.expected[i] = two ? c.scalar2(states.a[i], states.b[i]) : c.scalar1(states.a[i]);
         }
-        compareStates(c, states, layout, options.plant && first == 0, outcome);
+        compareStates(c, states, layout, options.lanes, options.plant && first == 0, outcome);
     }
     return outcome;
 }
@@ -230,7 +234,29 @@ std::vector<States> recordedStates(const std::string& path) {
     return states;
 }
 
+bool laneSetNamed(const std::string& name, LaneSet& set) {
+    for (const auto& [n, s] : {
+             std::pair{"scalar", LaneSet::scalar},
+             std::pair{  "sse2",   LaneSet::sse2},
+             std::pair{  "avx2",   LaneSet::avx2}
+    })
+        if (name == n) {
+            set = s;
+            return true;
+        }
+    return false;
+}
+
+const char* nameOf(LaneSet set) {
+    return set == LaneSet::avx2 ? "avx2" : set == LaneSet::sse2 ? "sse2" : "scalar";
+}
+
 int run(const Options& options) {
+    if (!runsLaneSet(options.lanes)) {
+        std::printf("no %s lanes in this build or on this CPU: the batch forms go state by "
+                    "state\n",
+                    nameOf(options.lanes));
+    }
     int routineCount = 0;
     const Routine* table = bitsRoutines(&routineCount);
     const SteamRoutines steam{
@@ -265,7 +291,8 @@ int run(const Options& options) {
                 try {
                     if (!recorded.empty()) {
                         Random layout(options.seed ^ (0x5bd1e995ULL * (k + 1)));
-                        compareStates(kCases[k], recorded[k], layout, options.plant, outcomes[k]);
+                        compareStates(kCases[k], recorded[k], layout, options.lanes, options.plant,
+                                      outcomes[k]);
                         continue;
                     }
                     const Routine* routine = find(table, routineCount, kCases[k].name);
@@ -292,16 +319,17 @@ int run(const Options& options) {
         compared += o.compared;
         differing += o.differing;
     }
-    std::printf("%zu batch forms, %llu states, %llu differ\n", chosen.size(),
-                static_cast<unsigned long long>(compared),
+    std::printf("%zu batch forms in %s lanes, %llu states, %llu differ\n", chosen.size(),
+                nameOf(options.lanes), static_cast<unsigned long long>(compared),
                 static_cast<unsigned long long>(differing));
     return differing == 0 ? 0 : 1;
 }
 
 int usage() {
     std::fprintf(stderr, "usage: batch_bits [--count N] [--seed S] [--edges] [--jobs J] "
-                         "[--only NAME] [--plant]\n       batch_bits --records FILE [--jobs J] "
-                         "[--only NAME]\n");
+                         "[--only NAME] [--lanes scalar|sse2|avx2] [--plant]\n"
+                         "       batch_bits --records FILE [--jobs J] [--only NAME] "
+                         "[--lanes scalar|sse2|avx2]\n");
     return 2;
 }
 
@@ -332,6 +360,8 @@ int main(int argc, char** argv) {
                 options.only = value;
             else if (option == "--records")
                 options.records = value;
+            else if (option == "--lanes" && laneSetNamed(value, options.lanes))
+                continue;
             else
                 return usage();
         }

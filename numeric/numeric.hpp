@@ -144,7 +144,8 @@ SecantEndOf<T> secantEnd(F&& f, T xa, T fa, T xb, T fb, double tol, Tolerance ki
     T smallest = std::numeric_limits<double>::infinity();
     T sinceSmallest = 0.0;
     for (int step = 0; step < kIterationCap; ++step) {
-        const T x = xb - (xb - xa) * fb / (fb - fa + guard);
+        // A lane that has stopped takes NaN on, on which f is quickly done.
+        const T x = select(running, xb - (xb - xa) * fb / (fb - fa + guard), T(kUndefined));
         xa = xb;
         fa = fb;
         xb = x;
@@ -214,7 +215,7 @@ void bisectToWidth(F&& f, BracketOf<T>& b, double width, Tolerance kind, Bisecti
     Mask running = true;
     for (int step = 0; step < kIterationCap; ++step) {
         const BracketOf<T> before = b;
-        const T m = (b.lo + b.hi) * 0.5;
+        const T m = select(running, (b.lo + b.hi) * 0.5, T(kUndefined));
         const T fm = f(m);
         const Mask loMoves = side == BisectionSide::lo ? !(b.fLo * fm < 0.0) : b.fHi * fm < 0.0;
         const Mask lo = running & loMoves;

@@ -12,11 +12,14 @@
 #include "steam/hot_steam_equation.hpp"
 #include "steam/lanes/batch_kernels.hpp"
 #include "steam/liquid_equation.hpp"
+#include "steam/ph_classification.hpp"
 #include "steam/region_bounds.hpp"
 #include "steam/region_tp.hpp"
 #include "steam/saturated_volumes.hpp"
 #include "steam/saturation.hpp"
+#include "steam/state.hpp"
 #include "steam/steam_equation.hpp"
+#include "steam/temperature_solver.hpp"
 #include "steam/volume_iteration.hpp"
 
 namespace boilerfn::BOILERFN_LANE_NAMESPACE {
@@ -48,8 +51,10 @@ struct IsothermTerms {
     Pack theta;
     bool hasDense = false;
     bool hasSteam = false;
+    bool hasHot = false;
     DenseIsothermOf<Pack> denseTerms;
     SteamIsothermOf<Pack> steamTerms;
+    HotIsothermOf<Pack> hotTerms;
 
     const DenseIsothermOf<Pack>& dense() {
         if (!hasDense) {
@@ -64,6 +69,13 @@ struct IsothermTerms {
             hasSteam = true;
         }
         return steamTerms;
+    }
+    const HotIsothermOf<Pack>& hot() {
+        if (!hasHot) {
+            hotTerms = hotIsotherm(theta);
+            hasHot = true;
+        }
+        return hotTerms;
     }
 };
 
@@ -104,32 +116,90 @@ Pack volumeInRegion(TpRegion region, Pack theta, Pack beta, LaneStarts& starts, 
     return select(on, end.x, Pack(kUndefined));
 }
 
-// The reduced property of states (theta, beta) of one region.
-[[gnu::flatten]] Pack propertyInRegion(TpRegion region, Property property, Pack theta, Pack beta) {
-    if (region == TpRegion::liquid1)
-        return liquidEq(theta, beta, property);
-    LaneStarts starts(beta);
+// chiTP of states (theta, beta) of one region, on the terms of their isotherms and the volume
+// starts of their pressures: NaN where the scalar routine is to give it.
+Pack chiInRegion(TpRegion region, Pack theta, Pack beta, IsothermTerms& terms, LaneStarts& starts) {
     switch (region) {
+    case TpRegion::liquid1:
+        return liquidEq(theta, beta, Property::volume);
     case TpRegion::dense31:
     case TpRegion::dense32: {
-        const DenseIsothermOf<Pack> dense = denseIsotherm(theta);
-        const Pack chi = volumeInRegion(region, theta, beta, starts,
-                                        [&](Pack x) { return densePressure(dense, x) - beta; });
-        return property == Property::volume ? chi : denseProperty(dense, chi, property);
+        const DenseIsothermOf<Pack>& dense = terms.dense();
+        return volumeInRegion(region, theta, beta, starts,
+                              [&](Pack x) { return densePressure(dense, x) - beta; });
     }
     case TpRegion::hot4: {
-        const HotIsothermOf<Pack> hot = hotIsotherm(theta);
-        const Pack chi = volumeInRegion(region, theta, beta, starts,
-                                        [&](Pack x) { return hotPressure(hot, x) - beta; });
-        return property == Property::volume ? chi : hotProperty(hot, chi, property);
+        const HotIsothermOf<Pack>& hot = terms.hot();
+        return volumeInRegion(region, theta, beta, starts,
+                              [&](Pack x) { return hotPressure(hot, x) - beta; });
     }
-    default: { // TpRegion::steam21, steam22, steam23
-        const SteamIsothermOf<Pack> steam = steamIsotherm(theta);
-        const Pack chi = volumeInRegion(region, theta, beta, starts,
-                                        [&](Pack x) { return steamPressure(steam, x) - beta; });
-        return property == Property::volume ? chi : steamProperty(steam, chi, property);
+    case TpRegion::steam21:
+    case TpRegion::steam22:
+    case TpRegion::steam23: {
+        const SteamIsothermOf<Pack>& steam = terms.steam();
+        return volumeInRegion(region, theta, beta, starts,
+                              [&](Pack x) { return steamPressure(steam, x) - beta; });
     }
+    default:
+        return kUndefined;
     }
+}
+
+// The reduced property of an equation at (theta, beta) and, for a chi-based one, chi.
+Pack equationProperty(Equation equation, Property property, Pack theta, Pack beta, Pack chi,
+                      IsothermTerms& terms) {
+    switch (equation) {
+    case Equation::liquid:
+        return liquidEq(theta, beta, property);
+    case Equation::steam:
+        return property == Property::volume ? chi : steamProperty(terms.steam(), chi, property);
+    case Equation::dense:
+        return property == Property::volume ? chi : denseProperty(terms.dense(), chi, property);
+    case Equation::hotSteam:
+        return property == Property::volume ? chi : hotProperty(terms.hot(), chi, property);
+    default:
+        return kUndefined;
+    }
+}
+
+// The reduced property of states (theta, beta) of one region.
+[[gnu::flatten]] Pack propertyInRegion(TpRegion region, Property property, Pack theta, Pack beta) {
+    IsothermTerms terms(theta);
+    LaneStarts starts(beta);
+    const Pack chi = region == TpRegion::liquid1 ? Pack(kUndefined)
+                                                 : chiInRegion(region, theta, beta, terms, starts);
+    return equationProperty(equationOf(region), property, theta, beta, chi, terms);
+}
+
+// The (t, p) region codes of states (theta, beta).
+Pack regionCodes(Pack theta, Pack beta, IsothermTerms& terms) {
+    return regionCodeTP(theta, beta,
+                        [&terms] { return steamPressure(terms.steam(), Pack(kChiIso)); });
+}
+
+// chiTP of states (theta, beta) of any regions: the volume in each lane's region, by the
+// scalar routine where the lanes leave it NaN.
+Pack chiTP(Pack theta, Pack beta, Pack codes, IsothermTerms& terms, LaneStarts& starts) {
+    Pack chi = kUndefined;
+    Mask done = codes == 0.0;
+    while (!all(done)) {
+        int lane = 0;
+        while (done[lane])
+            ++lane;
+        const double code = codes[lane];
+        const Mask here = codes == code;
+        chi = select(
+            here,
+            chiInRegion(static_cast<TpRegion>(static_cast<int>(code)), theta, beta, terms, starts),
+            chi);
+        done = done | here;
+    }
+    const Mask lost = (chi != chi) & (codes != 0.0);
+    if (any(lost))
+        for (int k = 0; k < kWidth; ++k)
+            if (lost[k])
+                chi.set(k, boilerfn::chiTP(theta[k], beta[k]));
+    return chi;
 }
 
 // The states of a chunk gathered by region: the indices of the states of each bin.
@@ -245,6 +315,135 @@ void cpTP(const double* t, const double* p, double* out, std::size_t n) {
     }
 }
 
+// ---- Temperature from (p, h) and (p, s) ----------------------------------------------------
+
+// The trial states of the temperature solver in lanes: the residual of the region's equation
+// at the (t, p) volume, and the side of the divide of the (t, p) state. The volume starts of
+// the pressures, and the (t, p) regions of the last trial temperatures, are kept.
+struct LaneTrials {
+    LaneTrials(PhRegion of, Property q, Pack pressures, Pack qs)
+        : region(of), property(q), beta(pressures), q(qs), starts(pressures) {}
+    PhRegion region;
+    Property property;
+    Pack beta;
+    Pack q;
+    LaneStarts starts;
+    bool hasCodes = false;
+    Pack codesTheta;
+    Pack codes;
+
+    // The (t, p) region codes at theta, on the terms of its isotherms.
+    Pack codesAt(Pack theta, IsothermTerms& terms) {
+        if (!hasCodes || !all(sameBits(theta, codesTheta))) {
+            codes = regionCodes(theta, beta, terms);
+            codesTheta = theta;
+            hasCodes = true;
+        }
+        return codes;
+    }
+    Pack residual(Pack theta) {
+        IsothermTerms terms(theta);
+        const Equation equation = equationOf(region);
+        const Pack chi = equation == Equation::liquid
+                             ? Pack(kUndefined)
+                             : chiTP(theta, beta, codesAt(theta, terms), terms, starts);
+        return equationProperty(equation, property, theta, beta, chi, terms) - q;
+    }
+    Mask acrossTheDivide(Pack theta) {
+        const bool liquidLike = region == PhRegion::steam21 || region == PhRegion::dense31 ||
+                                region == PhRegion::dense32;
+        const bool steamLike = region == PhRegion::steam22 || region == PhRegion::steam23;
+        if (!liquidLike && !steamLike)
+            return false;
+        IsothermTerms terms(theta);
+        const Pack at = codesAt(theta, terms);
+        auto is = [&at](TpRegion r) { return at == static_cast<int>(r); };
+        if (liquidLike)
+            return is(TpRegion::steam22) | is(TpRegion::steam23);
+        return is(TpRegion::liquid1) | is(TpRegion::steam21) | is(TpRegion::dense31) |
+               is(TpRegion::dense32);
+    }
+};
+
+// The single-phase regions of the (p, h) and (p, s) classification, in the order of their bins.
+constexpr PhRegion kPhRegions[] = {PhRegion::liquid11, PhRegion::liquid12, PhRegion::steam21,
+                                   PhRegion::steam22,  PhRegion::steam23,  PhRegion::dense31,
+                                   PhRegion::dense32,  PhRegion::hot4};
+
+// The class of one lane's state into a pack of classes.
+void setLane(PhClassOf<Pack>& pack, int lane, const PhClass& c) {
+    pack.region = c.region;
+    pack.property = c.property;
+    pack.satTheta.set(lane, c.satTheta);
+    pack.chiLiquid.set(lane, c.chiLiquid);
+    pack.chiVapour.set(lane, c.chiVapour);
+    pack.liquid.set(lane, c.liquid);
+    pack.vapour.set(lane, c.vapour);
+    pack.liquidBound.set(lane, c.liquidBound);
+    pack.thetaIsochore.set(lane, c.thetaIsochore);
+    pack.isochore.set(lane, c.isochore);
+    pack.hotBound.set(lane, c.hotBound);
+}
+
+// The reduced temperature of (p, q), q in the unit of scale per reduced unit of the property
+// (J/kg of enthalpy, J/(kg·K) of entropy), as thetaPH and thetaPS: classified state by state,
+// the single-phase states solved in lanes by region, NaN where the solver's secant ends off a
+// root. Returns the classes in `classes`.
+void thetaFrom(Property property, double scale, const double* p, const double* q, double* theta,
+               std::size_t n, PhClass* classes, double* beta, double* reduced) {
+    std::array<std::array<std::uint16_t, kChunk>, std::size(kPhRegions)> index;
+    std::array<int, std::size(kPhRegions)> count{};
+    for (std::size_t i = 0; i < n; ++i) {
+        beta[i] = reducedPressure(p[i]);
+        // A negative q lies outside the formulation; its sign is tested as given, since a
+        // denormal one scales to -0, which would pass as 0.
+        reduced[i] = q[i] < 0.0 ? kUndefined : q[i] / scale;
+        classes[i] = classOf(beta[i], reduced[i], property);
+        const PhRegion region = classes[i].region;
+        theta[i] = isWet(region) ? classes[i].satTheta : kUndefined;
+        for (std::size_t r = 0; r < std::size(kPhRegions); ++r)
+            if (region == kPhRegions[r])
+                index[r][count[r]++] = static_cast<std::uint16_t>(i);
+    }
+    for (std::size_t r = 0; r < std::size(kPhRegions); ++r) {
+        for (int first = 0; first < count[r]; first += kWidth) {
+            PhClassOf<Pack> c;
+            Pack betas, qs;
+            for (int k = 0; k < kWidth; ++k) {
+                const int i = index[r][first + (first + k < count[r] ? k : 0)];
+                setLane(c, k, classes[i]);
+                betas.set(k, beta[i]);
+                qs.set(k, reduced[i]);
+            }
+            LaneTrials trials(kPhRegions[r], property, betas, qs);
+            const SolverRun<Pack> run = solveOnePhase(c, qs, trials);
+            const Pack solved = select(run.onRoot, run.theta, Pack(kUndefined));
+            for (int k = 0; k < kWidth && first + k < count[r]; ++k)
+                theta[index[r][first + k]] = solved[k];
+        }
+    }
+}
+
+// The temperature of (p, q) in °C.
+void temperatureFrom(Property property, double scale, const double* p, const double* q, double* out,
+                     std::size_t n) {
+    PhClass classes[kChunk];
+    double theta[kChunk], beta[kChunk], reduced[kChunk];
+    for (std::size_t first = 0; first < n; first += kChunk) {
+        const std::size_t count = std::min(kChunk, n - first);
+        thetaFrom(property, scale, p + first, q + first, theta, count, classes, beta, reduced);
+        for (std::size_t i = 0; i < count; ++i)
+            out[first + i] = theta[i] * kCriticalTemperature - kCelsiusOffset;
+    }
+}
+
+void temperaturePH(const double* p, const double* h, double* out, std::size_t n) {
+    temperatureFrom(Property::enthalpy, kEnthalpyScale, p, h, out, n);
+}
+void temperaturePS(const double* p, const double* s, double* out, std::size_t n) {
+    temperatureFrom(Property::entropy, kEntropyScale, p, s, out, n);
+}
+
 void volumeTP(const double* t, const double* p, double* out, std::size_t n) {
     propertyTP(Property::volume, kCriticalVolume, t, p, out, n);
 }
@@ -261,6 +460,8 @@ constexpr BatchKernels kernels() {
     k.enthalpyTP = enthalpyTP;
     k.entropyTP = entropyTP;
     k.cpTP = cpTP;
+    k.temperaturePH = temperaturePH;
+    k.temperaturePS = temperaturePS;
     return k;
 }
 

@@ -68,6 +68,9 @@ template <int N> class LaneMask {
         return LaneMask(a.bits_ | b.bits_);
     }
     BOILERFN_LANE_INLINE friend LaneMask operator!(LaneMask a) { return LaneMask(~a.bits_); }
+    BOILERFN_LANE_INLINE friend LaneMask operator==(LaneMask a, LaneMask b) {
+        return LaneMask(a.bits_ == b.bits_);
+    }
     BOILERFN_LANE_INLINE LaneMask& operator&=(LaneMask b) { return *this = *this & b; }
     BOILERFN_LANE_INLINE LaneMask& operator|=(LaneMask b) { return *this = *this | b; }
 

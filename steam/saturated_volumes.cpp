@@ -13,37 +13,6 @@
 namespace boilerfn {
 namespace {
 
-// Lowest start point of the saturated-vapour secant, 3.147335379 cm³/g.
-constexpr double kVapourLowest = 0.003147335379 / kCriticalVolume;
-static_assert(kVapourLowest == 0.9928502772870662);
-
-// Relative tolerance of the saturated-vapour secant.
-constexpr double kSatVapourTolerance = 0.0001;
-
-// The secant on steamEq(theta, chi, pressure) = betaS from vapourGuessChi, 5 % below it and
-// at it: its end with the residual there (all NaN in zone 0).
-SecantEnd vapourSecant(Context& ctx, double betaS) {
-    const double theta = ctx.theta();
-    if (satZone(theta) == SatZone::none)
-        return {kUndefined, kUndefined, kUndefined, kUndefined};
-    const SteamIsotherm& steam = ctx.steam();
-    auto f = [&steam, betaS](double chi) { return steamPressure(steam, chi) - betaS; };
-    const double g = vapourGuessChi(betaS, theta);
-    const double xa = maxValue(g - g * 0.05, kVapourLowest);
-    return secantEnd(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
-}
-
-// Relative tolerance of the test that the saturated-vapour secant ended on a vapour root.
-constexpr double kVapourRootTolerance = 0.0001;
-
-} // namespace
-
-[[gnu::flatten]] double vapourGuessChi(double beta, double theta) {
-    return vapourGuessChi<double>(beta, theta);
-}
-
-namespace {
-
 // The equation terms of the context's isotherm.
 struct ContextTerms {
     Context& ctx;
@@ -51,7 +20,17 @@ struct ContextTerms {
     const SteamIsotherm& steam() { return ctx.steam(); }
 };
 
+// The secant on steamEq(theta, chi, pressure) = betaS from vapourGuessChi, on the context.
+SecantEnd contextVapourSecant(Context& ctx, double betaS) {
+    ContextTerms terms{ctx};
+    return vapourSecant(ctx.theta(), betaS, terms);
+}
+
 } // namespace
+
+[[gnu::flatten]] double vapourGuessChi(double beta, double theta) {
+    return vapourGuessChi<double>(beta, theta);
+}
 
 [[gnu::flatten]] double findSatLiquid(Context& ctx, double betaS) {
     ContextTerms terms{ctx};
@@ -71,30 +50,17 @@ double satLiquidChi(double theta, double betaS) {
 
 namespace {
 
-double findSatVapour(Context& ctx) {
-    const double theta = ctx.theta();
-    const double betaS = betaSat(theta);
-    const SecantEnd end = vapourSecant(ctx, betaS);
-    const double chi = end.x;
-    if (satZone(theta) != SatZone::zone5)
-        return chi;
-    // Close to the critical point the isotherm of the steam equation may not reach betaS on
-    // its vapour side; the secant then stops on the flat top of the isotherm or runs into the
-    // liquid root. Only a root within the secant's tolerance, beyond the liquid root, counts.
-    auto f = [&](double x) { return steamPressure(ctx.steam(), x) - betaS; };
-    const double fx = end.fx;
-    const double towardsRoot =
-        fx > 0.0 ? chi * (1.0 + kVapourRootTolerance) : chi * (1.0 - kVapourRootTolerance);
-    const bool isRoot = fx == 0.0 || f(towardsRoot) * fx <= 0.0;
-    const bool beyondLiquid = chi > satLiquidChi(ctx) * (1.0 + kVapourRootTolerance);
-    return isRoot && beyondLiquid ? chi : kUndefined;
+double contextSatVapour(Context& ctx) {
+    ContextTerms terms{ctx};
+    return findSatVapour(ctx.theta(), betaSat(ctx.theta()), terms,
+                         [&ctx] { return satLiquidChi(ctx); });
 }
 
 } // namespace
 
 double satVapourChi(Context& ctx) {
     if (!ctx.satVapour)
-        ctx.satVapour = findSatVapour(ctx);
+        ctx.satVapour = contextSatVapour(ctx);
     return *ctx.satVapour;
 }
 
@@ -104,7 +70,7 @@ double satVapourChi(double theta) {
 }
 
 double vapourSecantChi(Context& ctx, double betaS) {
-    return vapourSecant(ctx, betaS).x;
+    return contextVapourSecant(ctx, betaS).x;
 }
 
 double vapourSecantChi(double theta, double betaS) {

@@ -83,8 +83,9 @@ inline constexpr double kZone5SecantTolerance = 1e-05;
 
 // Saturated liquid in zone 6 from the residual f of denseEq's pressure: step outwards from an
 // estimate in both directions until the residual changes sign, then a secant from the two
-// points around the change.
-template <class T, class Residual> T satLiquidZone6(T theta, const Residual& f) {
+// points around the change. Lanes outside `zone6` take no steps.
+template <class T, class Residual>
+T satLiquidZone6(T theta, const Residual& f, MaskOf<T> zone6 = true) {
     using namespace sat_liquid_terms;
     using Mask = MaskOf<T>;
     T c = 0.5 * exp((theta - 1.01) / 0.023) + 0.48;
@@ -106,7 +107,7 @@ template <class T, class Residual> T satLiquidZone6(T theta, const Residual& f) 
                  select(change, xb, start.hi), select(change, fb, start.fHi)};
         found = found | change;
     };
-    for (Mask searching = true;;) {
+    for (Mask searching = zone6;;) {
         searching = searching & (!((lo <= kZone6Lowest) & (up >= kZone6Highest)));
         if (!any(searching))
             break;
@@ -174,7 +175,8 @@ template <class T, class Terms> T findSatLiquid(T theta, T betaS, Terms& terms) 
         const auto& dense = terms.dense();
         chi = select(
             zone6,
-            satLiquidZone6(theta, [&dense, betaS](T x) { return densePressure(dense, x) - betaS; }),
+            satLiquidZone6(
+                theta, [&dense, betaS](T x) { return densePressure(dense, x) - betaS; }, zone6),
             chi);
     }
     if (any(zone5)) {
@@ -198,6 +200,58 @@ template <class T> T vapourGuessChi(T beta, T theta) {
     }
     const T s = ((4.0 * c[0] * beta + 3.0 * c[1]) * beta + 2.0 * c[2]) * beta + c[3];
     return theta / beta * kGuessGasConstant / kGuessScale + s;
+}
+
+namespace sat_vapour_terms {
+
+// Lowest start point of the saturated-vapour secant, 3.147335379 cm³/g.
+inline constexpr double kVapourLowest = 0.003147335379 / kCriticalVolume;
+static_assert(kVapourLowest == 0.9928502772870662);
+// Relative tolerance of the saturated-vapour secant, and of the test that it ended on a vapour
+// root.
+inline constexpr double kSatVapourTolerance = 0.0001;
+inline constexpr double kVapourRootTolerance = 0.0001;
+
+} // namespace sat_vapour_terms
+
+// The secant on steamEq(theta, chi, pressure) = betaS from vapourGuessChi, 5 % below it and
+// at it: its end with the residual there (all NaN where theta has no saturation zone).
+template <class T, class Terms> SecantEndOf<T> vapourSecant(T theta, T betaS, Terms& terms) {
+    using namespace sat_vapour_terms;
+    const MaskOf<T> zone = (theta >= kThetaLowest) & (!(theta > kThetaMax)) & (theta <= kThetaS5);
+    if (!any(zone))
+        return {kUndefined, kUndefined, kUndefined, kUndefined};
+    const T th = select(zone, theta, T(kUndefined));
+    const auto& steam = terms.steam();
+    auto f = [&steam, betaS](T chi) { return steamPressure(steam, chi) - betaS; };
+    const T g = select(zone, vapourGuessChi(betaS, th), T(kUndefined));
+    const T xa = maxValue(g - g * 0.05, T(kVapourLowest));
+    return secantEnd(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
+}
+
+// Reduced volume chi'' of saturated vapour at theta and its saturation pressure betaS: the
+// end of the vapour secant where that is a vapour root of the steam equation beyond the
+// saturated liquid satLiquid() (asked only in zone 5), NaN where the steam equation has none.
+template <class T, class Terms, class SatLiquid>
+T findSatVapour(T theta, T betaS, Terms& terms, SatLiquid&& satLiquid) {
+    using namespace sat_vapour_terms;
+    const SecantEndOf<T> end = vapourSecant(theta, betaS, terms);
+    const T chi = end.x;
+    const MaskOf<T> zone5 = (theta >= kThetaLowest) & (!(theta > kThetaMax)) &
+                            (!(theta <= kThetaS6)) & (theta <= kThetaS5);
+    if (!any(zone5))
+        return chi;
+    // Close to the critical point the isotherm of the steam equation may not reach betaS on
+    // its vapour side; the secant then stops on the flat top of the isotherm or runs into the
+    // liquid root. Only a root within the secant's tolerance, beyond the liquid root, counts.
+    const auto& steam = terms.steam();
+    auto f = [&steam, betaS](T x) { return steamPressure(steam, x) - betaS; };
+    const T fx = end.fx;
+    const T towardsRoot =
+        select(fx > 0.0, chi * (1.0 + kVapourRootTolerance), chi * (1.0 - kVapourRootTolerance));
+    const MaskOf<T> isRoot = (fx == 0.0) | (f(towardsRoot) * fx <= 0.0);
+    const MaskOf<T> beyondLiquid = chi > satLiquid() * (1.0 + kVapourRootTolerance);
+    return select(zone5, select(isRoot & beyondLiquid, chi, T(kUndefined)), chi);
 }
 
 } // namespace BOILERFN_LANE_NAMESPACE

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "numeric/lanes.hpp"
 #include "numeric/numeric.hpp"
@@ -20,6 +21,8 @@
 #include "steam/state.hpp"
 #include "steam/steam_equation.hpp"
 #include "steam/temperature_solver.hpp"
+#include "steam/transport.hpp"
+#include "steam/tv_classification.hpp"
 #include "steam/volume_iteration.hpp"
 
 namespace boilerfn::BOILERFN_LANE_NAMESPACE {
@@ -118,7 +121,8 @@ Pack volumeInRegion(TpRegion region, Pack theta, Pack beta, LaneStarts& starts, 
 
 // chiTP of states (theta, beta) of one region, on the terms of their isotherms and the volume
 // starts of their pressures: NaN where the scalar routine is to give it.
-Pack chiInRegion(TpRegion region, Pack theta, Pack beta, IsothermTerms& terms, LaneStarts& starts) {
+[[gnu::flatten]] Pack chiInRegion(TpRegion region, Pack theta, Pack beta, IsothermTerms& terms,
+                                  LaneStarts& starts) {
     switch (region) {
     case TpRegion::liquid1:
         return liquidEq(theta, beta, Property::volume);
@@ -146,8 +150,8 @@ Pack chiInRegion(TpRegion region, Pack theta, Pack beta, IsothermTerms& terms, L
 }
 
 // The reduced property of an equation at (theta, beta) and, for a chi-based one, chi.
-Pack equationProperty(Equation equation, Property property, Pack theta, Pack beta, Pack chi,
-                      IsothermTerms& terms) {
+[[gnu::flatten]] Pack equationProperty(Equation equation, Property property, Pack theta, Pack beta,
+                                       Pack chi, IsothermTerms& terms) {
     switch (equation) {
     case Equation::liquid:
         return liquidEq(theta, beta, property);
@@ -172,7 +176,7 @@ Pack equationProperty(Equation equation, Property property, Pack theta, Pack bet
 }
 
 // The (t, p) region codes of states (theta, beta).
-Pack regionCodes(Pack theta, Pack beta, IsothermTerms& terms) {
+[[gnu::flatten]] Pack regionCodes(Pack theta, Pack beta, IsothermTerms& terms) {
     return regionCodeTP(theta, beta,
                         [&terms] { return steamPressure(terms.steam(), Pack(kChiIso)); });
 }
@@ -444,6 +448,164 @@ void temperaturePS(const double* p, const double* s, double* out, std::size_t n)
     temperatureFrom(Property::entropy, kEntropyScale, p, s, out, n);
 }
 
+// ---- Pressure from (t, v) -------------------------------------------------------------------
+
+// The reduced pressure of (theta, chi), as betaTV: the (t, v) classification by the saturated
+// volumes of theta, then the liquid's secant, the saturation pressure or the pressure of the
+// region's equation.
+[[gnu::flatten]] Pack betaTV(Pack theta, Pack chi) {
+    const Mask inside = (theta >= kThetaLowest) & (!(theta > kThetaMax)) & (chi > 0.0) &
+                        (chi != std::numeric_limits<double>::infinity());
+    const Mask belowZone5 = inside & (theta <= kThetaS6);
+    const Mask liquidSide = theta <= kThetaA;
+    const Mask zone5 = inside & (!(theta <= kThetaS6)) & (theta <= kThetaS5);
+    const Mask belowHot = inside & (!(theta <= kThetaS5)) & (theta <= kThetaB);
+    const Mask hot = inside & (!(theta <= kThetaB));
+    const Mask isochoreDense = (zone5 | belowHot) & (chi <= kChiIso);
+    const Mask withSaturation = belowZone5 | (zone5 & (!(chi <= kChiIso)));
+    Pack betaS = kUndefined;
+    Pack chiLiquid = kUndefined;
+    const Pack th = select(withSaturation, theta, Pack(kUndefined));
+    IsothermTerms terms(th);
+    if (any(withSaturation)) {
+        betaS = betaSat(th);
+        chiLiquid = findSatLiquid(th, betaS, terms);
+    }
+    const Mask upToLiquid = withSaturation & (chi <= chiLiquid);
+    const Mask liquid = upToLiquid & belowZone5 & liquidSide;
+    const Mask beyondLiquid = withSaturation & (!(chi <= chiLiquid));
+    Pack chiVapour = kUndefined;
+    if (any(beyondLiquid)) {
+        const Pack thV = select(beyondLiquid, theta, Pack(kUndefined));
+        IsothermTerms vapourTerms(thV);
+        chiVapour = findSatVapour(thV, select(beyondLiquid, betaS, Pack(kUndefined)), vapourTerms,
+                                  [&] { return chiLiquid; });
+    }
+    const Mask wet = beyondLiquid & (chi <= chiVapour);
+    const Mask dense = isochoreDense | (upToLiquid & belowZone5 & (!liquidSide));
+    const Mask steam = inside & (!hot) & (!liquid) & (!dense) & (!wet);
+    Pack beta = select(wet, betaS, Pack(kUndefined));
+    if (any(liquid))
+        beta = select(liquid,
+                      liquidBeta(theta, select(liquid, chi, Pack(kUndefined)), betaS, chiLiquid),
+                      beta);
+    if (any(dense))
+        beta = select(dense, densePressure(denseIsotherm(theta), chi), beta);
+    if (any(steam))
+        beta = select(steam, steamPressure(steamIsotherm(theta), chi), beta);
+    if (any(hot))
+        beta = select(hot, hotPressure(hotIsotherm(theta), chi), beta);
+    return beta;
+}
+
+// The pressure of (t, v) in MPa, as pressureTV.
+void pressureTV(const double* t, const double* v, double* out, std::size_t n) {
+    for (std::size_t first = 0; first < n; first += kWidth) {
+        double ts[kWidth], vs[kWidth];
+        for (int k = 0; k < kWidth; ++k) {
+            const std::size_t i = first + k < n ? first + k : first;
+            ts[k] = t[i];
+            vs[k] = v[i];
+        }
+        const Pack beta = betaTV(thetaOf(Pack::load(ts)), Pack::load(vs) / kCriticalVolume);
+        const Pack p = beta * kCriticalPressure / kPascalPerMegapascal;
+        for (int k = 0; k < kWidth && first + k < n; ++k)
+            out[first + k] = p[k];
+    }
+}
+
+// ---- Viscosity and conductivity ---------------------------------------------------------------
+
+// f(pack) over n states, from packs of the arrays; the last pack is filled up with the first
+// of its states.
+template <int arity, class F>
+void overPacks(const double* const* in, double* out, std::size_t n, F&& f) {
+    for (std::size_t first = 0; first < n; first += kWidth) {
+        Pack x[arity];
+        for (int a = 0; a < arity; ++a)
+            for (int k = 0; k < kWidth; ++k)
+                x[a].set(k, in[a][first + k < n ? first + k : first]);
+        const Pack result = f(x);
+        for (int k = 0; k < kWidth && first + k < n; ++k)
+            out[first + k] = result[k];
+    }
+}
+
+void viscosityTP(const double* t, const double* p, double* out, std::size_t n) {
+    double v[kChunk];
+    for (std::size_t first = 0; first < n; first += kChunk) {
+        const std::size_t count = std::min(kChunk, n - first);
+        propertyTP(Property::volume, kCriticalVolume, t + first, p + first, v, count);
+        const double* in[] = {t + first, v};
+        overPacks<2>(in, out + first, count,
+                     [](const Pack* x) { return dynamicViscosity(x[0], x[1]); });
+    }
+}
+
+// conductivityTP: the volume v of (t, p), the slope of the pressure along the isochore from
+// pressureTV(t, v), forward unless the point 0.1 K higher lies above 800 °C, and the density
+// step from p, forward unless it lands outside the formulation or across the saturation
+// line (the state's side of it, betaSat at theta).
+constexpr double kTemperatureStep = 0.1; // K
+
+void conductivityTP(const double* t, const double* p, double* out, std::size_t n) {
+    double v[kChunk], p0[kChunk], other[kChunk], p1[kChunk], step[kChunk], q[kChunk], w[kChunk];
+    for (std::size_t first = 0; first < n; first += kChunk) {
+        const std::size_t count = std::min(kChunk, n - first);
+        const double* ts = t + first;
+        const double* ps = p + first;
+        propertyTP(Property::volume, kCriticalVolume, ts, ps, v, count);
+        pressureTV(ts, v, p0, count);
+        for (std::size_t i = 0; i < count; ++i)
+            other[i] = reducedTemperature(ts[i] + kTemperatureStep) <= kThetaMax
+                           ? ts[i] + kTemperatureStep
+                           : ts[i] - kTemperatureStep;
+        pressureTV(other, v, p1, count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const double deltaP = other[i] > ts[i] ? p1[i] - p0[i] : p0[i] - p1[i];
+            step[i] = deltaP;
+            q[i] = ps[i] + deltaP;
+        }
+        // Whether the forward density step keeps its phase, in packs.
+        const double* in[] = {ts, ps, q};
+        double keeps[kChunk];
+        overPacks<3>(in, keeps, count, [](const Pack* x) {
+            const Pack theta = thetaOf(x[0]);
+            const Pack beta = betaOf(x[1]);
+            const Pack betaQ = betaOf(x[2]);
+            IsothermTerms terms(theta);
+            const Mask inside = regionCodes(theta, betaQ, terms) != 0.0;
+            const Mask saturated =
+                (theta >= kThetaLowest) & (!(theta > kThetaMax)) & (theta <= kThetaS5);
+            Mask sameSide = true;
+            if (any(inside & saturated)) {
+                const Pack betaS = betaSat(select(inside & saturated, theta, Pack(kUndefined)));
+                sameSide = (!saturated) | ((beta <= betaS) == (betaQ <= betaS));
+            }
+            return select(inside & sameSide, Pack(1.0), Pack(0.0));
+        });
+        for (std::size_t i = 0; i < count; ++i) {
+            const double deltaP = step[i];
+            step[i] = keeps[i] != 0.0 ? deltaP : -deltaP;
+            q[i] = ps[i] + step[i];
+            p1[i] = deltaP; // the pressure change along the isochore
+        }
+        propertyTP(Property::volume, kCriticalVolume, ts, q, w, count);
+        const double* parts[] = {ts, v, p1, step, w};
+        overPacks<5>(parts, out + first, count, [](const Pack* x) {
+            using namespace transport_terms;
+            const Pack tt = x[0], vv = x[1], deltaP = x[2], dp = x[3], ww = x[4];
+            const Pack vBar = vv / kReducingVolume;
+            const Pack densityDerivative =
+                (1.0 / (ww / kReducingVolume) - 1.0 / vBar) / (dp / kReducingPressure);
+            const Pack slope =
+                (deltaP / kReducingPressure) / (kTemperatureStep / kReducingTemperature);
+            return backgroundConductivity(tt, vv) +
+                   criticalEnhancement(tt, vv, slope, densityDerivative, dynamicViscosity(tt, vv));
+        });
+    }
+}
+
 void volumeTP(const double* t, const double* p, double* out, std::size_t n) {
     propertyTP(Property::volume, kCriticalVolume, t, p, out, n);
 }
@@ -462,6 +624,9 @@ constexpr BatchKernels kernels() {
     k.cpTP = cpTP;
     k.temperaturePH = temperaturePH;
     k.temperaturePS = temperaturePS;
+    k.pressureTV = pressureTV;
+    k.viscosityTP = viscosityTP;
+    k.conductivityTP = conductivityTP;
     return k;
 }
 

@@ -441,6 +441,87 @@ void temperatureFrom(Property property, double scale, const double* p, const dou
     }
 }
 
+// The property `wanted` of (p, q) in the unit of wantedScale, as the (p, h) and (p, s) routines
+// give it: of one phase at the point of the solved temperature (the (t, p) volume there),
+// of wet steam the saturated ends of its class mixed by the dryness of q between them.
+void propertyFrom(Property given, double givenScale, Property wanted, double wantedScale,
+                  const double* p, const double* q, double* out, std::size_t n) {
+    constexpr PhRegion kWet[] = {PhRegion::wet5, PhRegion::wet6, PhRegion::wet7};
+    PhClass classes[kChunk];
+    double theta[kChunk], beta[kChunk], reduced[kChunk];
+    for (std::size_t first = 0; first < n; first += kChunk) {
+        const std::size_t count = std::min(kChunk, n - first);
+        thetaFrom(given, givenScale, p + first, q + first, theta, count, classes, beta, reduced);
+        std::array<std::array<std::uint16_t, kChunk>, std::size(kPhRegions) + 3> index;
+        std::array<int, std::size(kPhRegions) + 3> counts{};
+        for (std::size_t i = 0; i < count; ++i) {
+            out[first + i] = kUndefined;
+            for (std::size_t r = 0; r < counts.size(); ++r)
+                if (classes[i].region ==
+                    (r < std::size(kPhRegions) ? kPhRegions[r] : kWet[r - std::size(kPhRegions)]))
+                    index[r][counts[r]++] = static_cast<std::uint16_t>(i);
+        }
+        for (std::size_t r = 0; r < counts.size(); ++r) {
+            const PhRegion region =
+                r < std::size(kPhRegions) ? kPhRegions[r] : kWet[r - std::size(kPhRegions)];
+            for (int at = 0; at < counts[r]; at += kWidth) {
+                PhClassOf<Pack> c;
+                Pack th, be, qs;
+                for (int k = 0; k < kWidth; ++k) {
+                    const int i = index[r][at + (at + k < counts[r] ? k : 0)];
+                    setLane(c, k, classes[i]);
+                    th.set(k, theta[i]);
+                    be.set(k, beta[i]);
+                    qs.set(k, reduced[i]);
+                }
+                IsothermTerms terms(th);
+                Pack value;
+                if (!isWet(region)) {
+                    const Equation equation = equationOf(region);
+                    LaneStarts starts(be);
+                    const Pack chi = equation == Equation::liquid
+                                         ? Pack(kUndefined)
+                                         : chiTP(th, be, regionCodes(th, be, terms), terms, starts);
+                    value = equation != Equation::liquid && wanted == Property::volume
+                                ? chi
+                                : equationProperty(equation, wanted, th, be, chi, terms);
+                    value = value * wantedScale;
+                } else {
+                    const Pack x = (qs - c.liquid) / (c.vapour - c.liquid);
+                    if (wanted == Property::volume) {
+                        value = (c.chiLiquid + x * (c.chiVapour - c.chiLiquid)) * wantedScale;
+                    } else {
+                        const Equation liquidEquation = liquidEquationOf(region);
+                        const Pack liquid =
+                            equationProperty(liquidEquation, wanted, th, be, c.chiLiquid, terms);
+                        const Pack vapour =
+                            equationProperty(Equation::steam, wanted, th, be, c.chiVapour, terms);
+                        value = (liquid + x * (vapour - liquid)) * wantedScale;
+                    }
+                }
+                for (int k = 0; k < kWidth && at + k < counts[r]; ++k)
+                    out[first + index[r][at + k]] = value[k];
+            }
+        }
+    }
+}
+
+void entropyPH(const double* p, const double* h, double* out, std::size_t n) {
+    propertyFrom(Property::enthalpy, kEnthalpyScale, Property::entropy, kEntropyScale, p, h, out,
+                 n);
+}
+void volumePH(const double* p, const double* h, double* out, std::size_t n) {
+    propertyFrom(Property::enthalpy, kEnthalpyScale, Property::volume, kCriticalVolume, p, h, out,
+                 n);
+}
+void enthalpyPS(const double* p, const double* s, double* out, std::size_t n) {
+    propertyFrom(Property::entropy, kEntropyScale, Property::enthalpy, kEnthalpyScale, p, s, out,
+                 n);
+}
+void volumePS(const double* p, const double* s, double* out, std::size_t n) {
+    propertyFrom(Property::entropy, kEntropyScale, Property::volume, kCriticalVolume, p, s, out, n);
+}
+
 void temperaturePH(const double* p, const double* h, double* out, std::size_t n) {
     temperatureFrom(Property::enthalpy, kEnthalpyScale, p, h, out, n);
 }
@@ -624,6 +705,10 @@ constexpr BatchKernels kernels() {
     k.cpTP = cpTP;
     k.temperaturePH = temperaturePH;
     k.temperaturePS = temperaturePS;
+    k.entropyPH = entropyPH;
+    k.volumePH = volumePH;
+    k.enthalpyPS = enthalpyPS;
+    k.volumePS = volumePS;
     k.pressureTV = pressureTV;
     k.viscosityTP = viscosityTP;
     k.conductivityTP = conductivityTP;

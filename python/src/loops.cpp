@@ -285,6 +285,48 @@ int scalarLoop(const UFuncPlan& plan, CallTally& tally, char** args, const npy_i
     return 0;
 }
 
+// The loop of a water and steam function: the same calls in blocks through the row's batch
+// adapter, which gives each element the adapter's status and bits; the elements are gathered
+// from and scattered to their strides.
+template <std::size_t N>
+int batchLoop(const UFuncPlan& plan, CallTally& tally, char** args, const npy_intp* dimensions,
+              const npy_intp* steps) {
+    constexpr npy_intp kBlock = 256;
+    const npy_intp n = dimensions[0];
+    tally.elements += n;
+    double in[N][kBlock];
+    double out[kBlock];
+    std::int32_t status[kBlock];
+    for (npy_intp first = 0; first < n; first += kBlock) {
+        const npy_intp count = std::min(kBlock, n - first);
+        const double* columns[N];
+        for (std::size_t k = 0; k < N; ++k) {
+            for (npy_intp i = 0; i < count; ++i)
+                in[k][i] = at<double>(args[k], (first + i) * steps[k]);
+            columns[k] = in[k];
+        }
+        plan.batch(*plan.row, columns, static_cast<std::size_t>(count), out, status);
+        for (npy_intp i = 0; i < count; ++i) {
+            *reinterpret_cast<double*>(args[N] + (first + i) * steps[N]) = out[i];
+            if (status[i] != 0 || tally.undefinedMode != kIgnore) [[unlikely]] {
+                const auto undefined = [&] { return isUndefinedValue(plan, out[i]); };
+                const auto record = [&](Offence& offence, std::int32_t code) {
+                    offence.code = code;
+                    offence.value = out[i];
+                    for (std::size_t k = 0; k < N; ++k)
+                        offence.scalars.push_back(in[k][i]);
+                };
+                if (account(plan, tally, status[i], undefined, record) < 0)
+                    return -1;
+            }
+        }
+        if (checkSignals(tally) < 0)
+            return -1;
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    return 0;
+}
+
 template <std::size_t... N>
 constexpr std::array<Loop, sizeof...(N)> makeScalarLoops(std::index_sequence<N...>) {
     return {(N == 0 ? nullptr : &scalarLoop<N>)...};
@@ -402,7 +444,13 @@ CallTally::CallTally(const ErrState& modes)
     : rangeMode(modes.rangeMode), undefinedMode(modes.undefinedMode),
       nextSignalCheck(Clock::now() + kSignalInterval) {}
 
-Loop realLoopOf(const host::CatalogueRow&, int argCount, bool composition) {
+Loop realLoopOf(const host::CatalogueRow& row, int argCount, bool composition) {
+    if (!composition && host::batchAdapterOf(row) != nullptr) {
+        if (argCount == 1)
+            return &batchLoop<1>;
+        if (argCount == 2)
+            return &batchLoop<2>;
+    }
     return composition ? &compositionLoop : scalarLoops[static_cast<std::size_t>(argCount)];
 }
 

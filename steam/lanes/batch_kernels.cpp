@@ -603,9 +603,12 @@ template <int arity, class F>
 void overPacks(const double* const* in, double* out, std::size_t n, F&& f) {
     for (std::size_t first = 0; first < n; first += kWidth) {
         Pack x[arity];
-        for (int a = 0; a < arity; ++a)
+        for (int a = 0; a < arity; ++a) {
+            double lanes[kWidth];
             for (int k = 0; k < kWidth; ++k)
-                x[a].set(k, in[a][first + k < n ? first + k : first]);
+                lanes[k] = in[a][first + k < n ? first + k : first];
+            x[a] = Pack::load(lanes);
+        }
         const Pack result = f(x);
         for (int k = 0; k < kWidth && first + k < n; ++k)
             out[first + k] = result[k];

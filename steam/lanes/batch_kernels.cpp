@@ -690,6 +690,21 @@ void conductivityTP(const double* t, const double* p, double* out, std::size_t n
     }
 }
 
+// ---- The saturation line ----------------------------------------------------------------------
+
+void satPressure(const double* t, double* out, std::size_t n) {
+    const double* in[] = {t};
+    overPacks<1>(in, out, n, [](const Pack* x) {
+        return betaSat(thetaOf(x[0])) * kCriticalPressure / kPascalPerMegapascal;
+    });
+}
+void satTemperature(const double* p, double* out, std::size_t n) {
+    const double* in[] = {p};
+    overPacks<1>(in, out, n, [](const Pack* x) {
+        return thetaSat(betaOf(x[0])) * kCriticalTemperature + -kCelsiusOffset;
+    });
+}
+
 void volumeTP(const double* t, const double* p, double* out, std::size_t n) {
     propertyTP(Property::volume, kCriticalVolume, t, p, out, n);
 }
@@ -702,6 +717,8 @@ void entropyTP(const double* t, const double* p, double* out, std::size_t n) {
 
 constexpr BatchKernels kernels() {
     BatchKernels k;
+    k.satPressure = satPressure;
+    k.satTemperature = satTemperature;
     k.volumeTP = volumeTP;
     k.enthalpyTP = enthalpyTP;
     k.entropyTP = entropyTP;

@@ -3,17 +3,20 @@
 // deterministic pseudo-random states drawn as the bit records draw them (every region, the
 // saturation line and its vicinity, bounds and their neighbours, NaN, infinities and
 // out-of-range values mixed in; with --edges those of the edge set), or with the results a
-// bit record holds for its calls of the routines. The states go to the batch forms in arrays
-// of every length from 1 to 65536 (mostly no multiple of a lane count), starting off the
-// alignment of a vector, a quarter of them computed in place.
+// bit record holds for its calls of the routines; a record's calls of the water and steam
+// user functions go to the batch adapters of this program's edition (host/batch_adapter), the
+// path of the array fronts, and their statuses and results are compared too. The states go to the
+// batch forms in arrays of every length from 1 to 65536 (mostly no multiple of a lane count),
+// starting off the alignment of a vector, a quarter of them computed in place.
 //
 //   batch_bits [--count N] [--seed S] [--edges] [--jobs J] [--only NAME] [--lanes SET] [--plant]
-//   batch_bits --records FILE [--jobs J] [--only NAME] [--lanes SET]
+//   batch_bits --records FILE [--jobs J] [--only NAME] [--lanes SET] [--plant]
 //
 // N states per routine (10^7 by default), the routines shared out among J threads, in the
-// lanes of SET (scalar, sse2 or avx2; the widest the CPU runs by default). --plant
-// flips the last bit of one batch result, to show that the comparison finds it. Prints the
-// states compared and the differences per routine; the exit status is 1 when any differ.
+// lanes of SET (scalar, sse2 or avx2; the widest the CPU runs by default). --plant flips the
+// last bit of a batch result of each form (and of each adapter), to show that the comparison
+// finds it. Prints the states compared and the differences per routine; the exit status is 1
+// when any differ.
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -29,6 +32,9 @@
 
 #include "boilerfn/steam.hpp"
 #include "boilerfn/steam_batch.hpp"
+#include "host/batch_adapter.hpp"
+#include "host/catalogue.hpp"
+#include "host/edition.hpp"
 #include "numeric/lane_set.hpp"
 #include "steam/batch_lanes.hpp"
 #include "tests/bits/arguments.hpp"
@@ -234,6 +240,89 @@ std::vector<States> recordedStates(const std::string& path) {
     return states;
 }
 
+// A bit record's calls of one user function whose row has a batch adapter.
+struct AdapterCalls {
+    std::string name;
+    const host::CatalogueRow* row = nullptr;
+    host::BatchAdapter adapter = nullptr;
+    std::vector<std::vector<double>> args; // args[a][i]: argument a of call i
+    std::vector<std::int32_t> status;
+    std::vector<double> expected;
+};
+
+std::vector<AdapterCalls> recordedAdapterCalls(const std::string& path) {
+    RecordReader reader(path);
+    const std::string edition = host::traits(host::builtEdition).name;
+    if (reader.header().edition != edition)
+        throw std::runtime_error(path + " records the " + reader.header().edition +
+                                 " edition; this program has the " + edition + " edition");
+    std::vector<AdapterCalls> calls;
+    std::vector<int> callsOf;
+    for (const std::string& name : reader.header().functions) {
+        const host::CatalogueRow* row = host::findFunction(name, host::builtEdition);
+        const host::BatchAdapter adapter = row ? host::batchAdapterOf(*row) : nullptr;
+        callsOf.push_back(adapter ? static_cast<int>(calls.size()) : -1);
+        if (adapter)
+            calls.push_back({name,
+                             row,
+                             adapter,
+                             std::vector<std::vector<double>>(row->record.argCount),
+                             {},
+                             {}});
+    }
+    for (Call call; reader.next(call);) {
+        const int k = callsOf.at(call.function);
+        if (k < 0)
+            continue;
+        AdapterCalls& c = calls[k];
+        for (std::size_t a = 0; a < c.args.size(); ++a)
+            c.args[a].push_back(call.args.at(a));
+        c.status.push_back(call.status);
+        c.expected.push_back(call.results.at(0));
+    }
+    return calls;
+}
+
+// The calls through the adapter in arrays of the lengths `layout` draws: the status of every
+// call, and the result of every call that succeeds, compared with the record's.
+void compareAdapterCalls(const AdapterCalls& c, Random& layout, bool plant, Outcome& outcome) {
+    const std::size_t arity = c.args.size();
+    std::vector<double> out;
+    std::vector<std::int32_t> status;
+    std::vector<const double*> args(arity);
+    for (std::size_t start = 0; start < c.status.size();) {
+        const std::size_t n = std::min(arrayLength(layout), c.status.size() - start);
+        out.assign(n, -12345.678);
+        status.assign(n, -1);
+        for (std::size_t a = 0; a < arity; ++a)
+            args[a] = c.args[a].data() + start;
+        c.adapter(*c.row, args.data(), n, out.data(), status.data());
+        for (std::size_t i = 0; plant && start == 0 && i < n; ++i)
+            if (status[i] == 0) {
+                out[i] = std::bit_cast<double>(std::bit_cast<std::uint64_t>(out[i]) ^ 1);
+                break;
+            }
+        for (std::size_t i = 0; i < n; ++i) {
+            const double expected = c.expected[start + i];
+            ++outcome.compared;
+            if (status[i] == c.status[start + i] &&
+                (status[i] != 0 ||
+                 std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(out[i])))
+                continue;
+            if (++outcome.differing <= 5) {
+                char line[256];
+                std::snprintf(line, sizeof line,
+                              "  %s(%.17g%s%.17g): adapter %.17g status %d, record %.17g status %d",
+                              c.name.c_str(), args[0][i], arity > 1 ? ", " : "",
+                              arity > 1 ? args[1][i] : 0.0, out[i], status[i], expected,
+                              c.status[start + i]);
+                outcome.firstDifferences.push_back(line);
+            }
+        }
+        start += n;
+    }
+}
+
 bool laneSetNamed(const std::string& name, LaneSet& set) {
     for (const auto& [n, s] : {
              std::pair{"scalar", LaneSet::scalar},
@@ -322,14 +411,35 @@ int run(const Options& options) {
     std::printf("%zu batch forms in %s lanes, %llu states, %llu differ\n", chosen.size(),
                 nameOf(options.lanes), static_cast<unsigned long long>(compared),
                 static_cast<unsigned long long>(differing));
-    return differing == 0 ? 0 : 1;
+    if (options.records.empty() || !options.only.empty())
+        return differing == 0 ? 0 : 1;
+
+    // The record's calls of the user functions through the batch adapters (the widest lanes).
+    const std::vector<AdapterCalls> userCalls = recordedAdapterCalls(options.records);
+    std::uint64_t calls = 0, callsDiffering = 0;
+    for (std::size_t k = 0; k < userCalls.size(); ++k) {
+        Random layout(options.seed ^ (0x9e3779b97f4a7c15ULL * (k + 1)));
+        Outcome o;
+        compareAdapterCalls(userCalls[k], layout, options.plant, o);
+        std::printf("%-22s %12llu calls  %8llu differ\n", userCalls[k].name.c_str(),
+                    static_cast<unsigned long long>(o.compared),
+                    static_cast<unsigned long long>(o.differing));
+        for (const std::string& line : o.firstDifferences)
+            std::printf("%s\n", line.c_str());
+        calls += o.compared;
+        callsDiffering += o.differing;
+    }
+    std::printf("%zu user functions through their batch adapters, %llu calls, %llu differ\n",
+                userCalls.size(), static_cast<unsigned long long>(calls),
+                static_cast<unsigned long long>(callsDiffering));
+    return differing == 0 && callsDiffering == 0 ? 0 : 1;
 }
 
 int usage() {
     std::fprintf(stderr, "usage: batch_bits [--count N] [--seed S] [--edges] [--jobs J] "
                          "[--only NAME] [--lanes scalar|sse2|avx2] [--plant]\n"
                          "       batch_bits --records FILE [--jobs J] [--only NAME] "
-                         "[--lanes scalar|sse2|avx2]\n");
+                         "[--lanes scalar|sse2|avx2] [--plant]\n");
     return 2;
 }
 

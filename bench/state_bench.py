@@ -6,10 +6,11 @@
         [--states 100000] [--repetitions 7]
 
 On the same random (p, h) states (10^5 by default: compressed liquid, wet steam, steam and
-supercritical fluid over the whole range) it times, interleaved and pinned to one CPU:
-``t_ph`` alone, and a ``State(p=p, h=h)`` whose t, s, v, x, cp, viscosity, conductivity and
-ρ are all read, for the current edition and for its legacy twin. Each figure is the least of
-the repetitions, in ns per state; the ratio is the State's over t_ph's.
+supercritical fluid over the whole range, a quarter of them wet) it times, interleaved and
+pinned to one CPU: ``t_ph`` alone, and a ``State(p=p, h=h)`` whose t, s, v, x, cp,
+viscosity, conductivity and ρ are all read, for the current edition and for its legacy twin,
+on all the states and on those of each phase. Each figure is the least of the repetitions,
+in ns per state; the ratio is the State's over t_ph's.
 """
 import argparse
 import os
@@ -61,16 +62,22 @@ def main(argv=None):
     p, h = states(arguments.states)
     print(f"{arguments.states} (p, h) states, CPU {arguments.cpu}, least of "
           f"{arguments.repetitions} interleaved repetitions, ns per state")
-    print(f"{'edition':<10} {'t_ph':>10} {'State, 8 properties':>22} {'ratio':>8}")
+    phase = boilerfn.State(p=p, h=h).phase
+    subsets = {"all": np.ones(p.size, bool),
+               "liquid": phase == "compressed liquid", "wet": phase == "wet steam",
+               "steam": np.isin(phase, ("superheated steam", "supercritical fluid"))}
+    print(f"{'edition':<10} {'states':<8} {'t_ph':>10} {'State, 8 properties':>22} {'ratio':>8}")
     for edition in (boilerfn, boilerfn.legacy):
-        one, eight = [], []
-        with boilerfn.errstate(range="ignore"):
-            for _ in range(arguments.repetitions):
-                one.append(t_ph(edition, p, h))
-                eight.append(state(edition, p, h))
-        a, b = min(one) * 1e9 / p.size, min(eight) * 1e9 / p.size
         name = edition.__name__.replace("boilerfn.", "").replace("boilerfn", "current")
-        print(f"{name:<10} {a:10.1f} {b:22.1f} {b / a:8.2f}")
+        for subset, where in subsets.items():
+            pp, hh = p[where], h[where]
+            one, eight = [], []
+            with boilerfn.errstate(range="ignore"):
+                for _ in range(arguments.repetitions):
+                    one.append(t_ph(edition, pp, hh))
+                    eight.append(state(edition, pp, hh))
+            a, b = min(one) * 1e9 / pp.size, min(eight) * 1e9 / pp.size
+            print(f"{name:<10} {subset:<8} {a:10.1f} {b:22.1f} {b / a:8.2f}")
 
 
 if __name__ == "__main__":

@@ -22,8 +22,8 @@ std::string hostText(std::int32_t code) {
 
 } // namespace
 
-void useLegacyEdition(bool legacy) {
-    edition = legacy ? host::Edition::legacy : host::Edition::current;
+void useEdition(host::Edition e) {
+    edition = e;
 }
 
 UserFunction findUserFunction(const std::string& name) {
@@ -51,7 +51,8 @@ std::string_view argumentUnit(const UserFunction& function, std::size_t index) {
 std::string undefinedNote(const UserFunction& function, double value) {
     const host::CatalogueRow* row = function.row;
     if (std::isnan(value)) {
-        const std::string outside = row != nullptr ? text(row->doc.outsideDomain) : "";
+        const std::string outside =
+            row != nullptr ? text(host::outsideDomainText(*row, edition)) : "";
         return outside.find("NaN") != std::string::npos ? "no value defined here: " + outside
                                                         : "no value defined here";
     }

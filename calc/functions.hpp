@@ -14,7 +14,7 @@
 namespace boilerfn::calc {
 
 // The edition whose catalogue rows describe the functions (the current one unless chosen).
-void useLegacyEdition(bool legacy);
+void useEdition(host::Edition edition);
 
 // A function the loaded library registered: its host record and its catalogue row.
 struct UserFunction {

@@ -125,7 +125,7 @@ std::string helpText(const host::CatalogueRow& row, host::Edition edition, int d
              std::to_string(code) + ": " + text(gloss) + "; host: " + hostText(code) + "\n";
         first = false;
     }
-    s += "  outside:    " + text(row.doc.outsideDomain) + "\n";
+    s += "  outside:    " + text(host::outsideDomainText(row, edition)) + "\n";
     s += "  reference:  " + host::referenceText(row, edition) + "\n";
     s += "  registered: " + text(row.record.name) + "(" + text(row.record.parameters) + ")  \"" +
          text(host::registeredDescription(row, edition)) + "\"\n";

@@ -62,17 +62,21 @@ std::vector<std::string> utf8Arguments() {
 }
 #endif
 
-bool loadEdition(bool legacy) {
+// The host library of an edition: boilerfn for the current one, boilerfn-NAME for the others.
+bool loadEdition(boilerfn::host::Edition edition) {
+    const std::string name = boilerfn::host::traits(edition).name;
+    const std::string base =
+        edition == boilerfn::host::Edition::current ? "boilerfn" : "boilerfn-" + name;
 #ifdef _WIN32
-    const char* file = legacy ? "boilerfn-legacy.dll" : "boilerfn.dll";
+    const std::string file = base + ".dll";
 #else
-    const char* file = legacy ? "libboilerfn-legacy.so" : "libboilerfn.so";
+    const std::string file = "lib" + base + ".so";
 #endif
-    if (subhostLoad(file) == 0 || subhostFunctionCount() == 0) {
-        std::fprintf(stderr, "boilerfn: cannot load %s beside the substitute host\n", file);
+    if (subhostLoad(file.c_str()) == 0 || subhostFunctionCount() == 0) {
+        std::fprintf(stderr, "boilerfn: cannot load %s beside the substitute host\n", file.c_str());
         return false;
     }
-    boilerfn::calc::useLegacyEdition(legacy);
+    boilerfn::calc::useEdition(edition);
     return true;
 }
 
@@ -190,7 +194,7 @@ int main(int argc, char** argv) {
     argv = pointers.data();
 #endif
     const Options options = parseOptions(argc, argv);
-    if (!loadEdition(options.legacy))
+    if (!loadEdition(options.edition))
         return kUsage;
     std::FILE* out = stdout;
     if (options.out != nullptr) {
@@ -206,8 +210,7 @@ int main(int argc, char** argv) {
     }
 #endif
     int status = kOk;
-    const auto edition =
-        options.legacy ? boilerfn::host::Edition::legacy : boilerfn::host::Edition::current;
+    const auto edition = options.edition;
     if (options.list && options.registered) {
         listRegistered(out);
     } else if (options.list && options.markdown) {
@@ -223,7 +226,10 @@ int main(int argc, char** argv) {
             boilerfn::host::findFunction(options.help, edition);
         if (row == nullptr) {
             put(stderr, std::string("boilerfn: no function named '") + options.help + "'" +
-                            (options.legacy ? " in the legacy edition" : "") +
+                            (edition == boilerfn::host::Edition::current
+                                 ? ""
+                                 : std::string(" in the ") + boilerfn::host::traits(edition).name +
+                                       " edition") +
                             "; 'boilerfn --list' shows them\n");
             status = kUsage;
         } else {

@@ -10,8 +10,8 @@ namespace {
 const char kUsageText[] =
     "usage: boilerfn [OPTIONS] [--] [EXPRESSION | FILE | -]\n"
     "       boilerfn [OPTIONS] --table RANGE... EXPRESSION...\n"
-    "       boilerfn [--legacy] --list [WORD] | --list --registered | --list --markdown\n"
-    "       boilerfn [--legacy] --help NAME\n"
+    "       boilerfn [--edition NAME] --list [WORD] | --list --registered | --list --markdown\n"
+    "       boilerfn [--edition NAME] --help NAME\n"
     "\n"
     "Evaluates calls of the boilerfn user functions through the substitute host.\n"
     "  EXPRESSION        one line, e.g. 'h_tp(540, 13.5)', printed as its value and unit\n"
@@ -28,7 +28,9 @@ const char kUsageText[] =
     "  --echo-comments   keep the comments and blank lines of a worksheet in the output\n"
     "  --strict          exit with status 3 when a value is undefined (NaN, or a function's\n"
     "                    marker such as the dryness -999 outside the wet region)\n"
-    "  --legacy          load the legacy edition instead of the current one\n"
+    "  --edition NAME    load the edition NAME instead of the current one: legacy (the\n"
+    "                    earlier combustion model) or if97 (water and steam by IAPWS-IF97)\n"
+    "  --legacy          the same as --edition legacy\n"
     "  --list [WORD]     the functions by field with their English description; WORD\n"
     "                    keeps those whose name or description contains it\n"
     "  --list --registered  the catalogue exactly as the host receives it\n"
@@ -52,6 +54,13 @@ bool looksLikeOption(const char* a) {
 }
 
 } // namespace
+
+host::Edition editionNamed(const std::string& name) {
+    for (int e = 0; e < host::kEditionCount; ++e)
+        if (name == host::kEditionTraits[e].name)
+            return static_cast<host::Edition>(e);
+    usageError("no edition '" + name + "' (current, legacy or if97)");
+}
 
 [[noreturn]] void usageError(const std::string& why) {
     std::fprintf(stderr, "boilerfn: %s\nTry 'boilerfn --help' for the usage.\n", why.c_str());
@@ -79,7 +88,11 @@ Options parseOptions(int argc, char** argv) {
             std::printf("boilerfn %s\n", BOILERFN_VERSION);
             std::exit(kOk);
         } else if (a == "--legacy") {
-            o.legacy = true;
+            o.edition = host::Edition::legacy;
+        } else if (a == "--edition") {
+            if (!hasNext)
+                usageError("--edition needs a name (current, legacy or if97)");
+            o.edition = editionNamed(argv[++i]);
         } else if (a == "--list") {
             o.list = true;
         } else if (a == "--registered") {
@@ -120,7 +133,7 @@ Options parseOptions(int argc, char** argv) {
     if (o.csv && !o.table)
         usageError("--csv writes the table of --table");
     if (o.list && (o.table || o.help))
-        usageError("--list goes alone (with --legacy, --registered or a WORD)");
+        usageError("--list goes alone (with --edition, --registered or a WORD)");
     if (o.list && o.inputs.size() > (o.registered || o.markdown ? 0u : 1u))
         usageError(o.registered ? "--list --registered takes no further argument"
                    : o.markdown ? "--list --markdown takes no further argument"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/edition.hpp"
+
 namespace boilerfn::calc {
 
 inline constexpr int kDefaultDigits = 10;
@@ -16,7 +18,7 @@ inline constexpr int kUsage = 2;      // bad options, an unreadable file, the li
 inline constexpr int kUndefinedValue = 3; // --strict: a value is NaN or a function's marker
 
 struct Options {
-    bool legacy = false;
+    host::Edition edition = host::Edition::current; // --edition NAME, --legacy
     bool list = false;
     bool registered = false;
     bool markdown = false; // --list --markdown
@@ -34,6 +36,9 @@ struct Options {
 // The options of a command line; prints the usage, the version or a usage error and exits
 // where the command line asks for it or is wrong.
 Options parseOptions(int argc, char** argv);
+
+// The edition of a name ("current", "legacy", "if97"); a usage error for any other.
+host::Edition editionNamed(const std::string& name);
 
 // Reports a usage error on standard error and exits with kUsage.
 [[noreturn]] void usageError(const std::string& why);

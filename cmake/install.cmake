@@ -1,13 +1,14 @@
-# Installed tree: the host libraries of both editions with the substitute host beside them,
-# the calculator, the native C++ API (boilerfn::core, headers under include/boilerfn) and its
-# CMake package.
+# Installed tree: the host libraries of the three editions with the substitute host beside
+# them, the calculator, the native C++ API (boilerfn::core, and boilerfn::if97 with water and
+# steam by IAPWS-IF97; headers under include/boilerfn) and its CMake package.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-install(TARGETS boilerfn boilerfn-legacy mcaduser
+install(TARGETS boilerfn boilerfn-legacy boilerfn-if97 mcaduser
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS boilerfn-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS boilerfn_core EXPORT boilerfnTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS boilerfn_core boilerfn_core_if97 EXPORT boilerfnTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/boilerfn
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT boilerfnTargets NAMESPACE boilerfn::

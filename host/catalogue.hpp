@@ -47,6 +47,11 @@ const char* argumentUnit(const ArgumentInfo& argument, Edition edition);
 // then the parts of the edition's water and steam formulation it rests on, joined by "; ".
 std::string referenceText(const CatalogueRow& row, Edition edition);
 
+// What a row returns where it has no value, in an edition: its own text, or in the IF97
+// edition for a water and steam function the text of IAPWS-IF97's edges (no saturated state
+// above its critical point, 373.946 °C and 22.064 MPa, up to the host's bounds).
+const char* outsideDomainText(const CatalogueRow& row, Edition edition);
+
 // English gloss of the host's error code 1..15 (beside its own text, errorMessages[code - 1]);
 // "" for a code outside the table.
 const char* errorGloss(std::int32_t code);

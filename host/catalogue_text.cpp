@@ -3,6 +3,7 @@
 // the markers.
 #include "host/catalogue.hpp"
 
+#include <string_view>
 #include <utility>
 
 #include "boilerfn/hydraulics.hpp"
@@ -72,6 +73,43 @@ std::string referenceText(const CatalogueRow& row, Edition edition) {
         if ((reference.steam & part) != 0)
             text += (text.empty() ? "" : "; ") + std::string(name);
     return text;
+}
+
+const char* outsideDomainText(const CatalogueRow& row, Edition edition) {
+    if (edition != Edition::if97 || (row.doc.reference.steam & kSteamProperties) == 0)
+        return row.doc.outsideDomain;
+    const std::string_view name = row.record.name;
+    switch (row.doc.field) {
+    case Field::saturationLine:
+        return name == "tSat" ? "NaN above 22.064 MPa, the critical pressure of IAPWS-IF97 "
+                                "(the host admits p up to 22.115 MPa), and below 0.0006112 MPa"
+                              : "NaN above 373.946 °C, the critical temperature of IAPWS-IF97 "
+                                "(the host admits t up to 374.12 °C), and below 0 °C";
+    case Field::saturatedStates:
+        return "NaN above 373.946 °C, the critical temperature of IAPWS-IF97, where there is "
+               "no saturated state (the host admits t up to 374.12 °C, the heat capacities up "
+               "to 374.0 °C)";
+    case Field::singlePhase:
+        return "NaN outside IAPWS-IF97 (below 0 °C, above 800 °C or 100 MPa): never within "
+               "the checked ranges";
+    case Field::inverse:
+        if (row.doc.marker == OutsideMarker::dryness999)
+            return "-999 at and above 22.12 MPa, where there is no saturation state; NaN from "
+                   "22.064 MPa, the critical pressure of IAPWS-IF97, up to there";
+        return "NaN where the pair has no state of IAPWS-IF97 between 0 °C and 800 °C (at p: "
+               "an h or s below that of 0 °C or above that of 800 °C; at t: a v that is zero, "
+               "negative, NaN or infinite, or that of a state above 100 MPa)";
+    case Field::waterTransport:
+        if (name == "Visc" || name == "Lambda")
+            return "NaN outside IAPWS-IF97 (below 0 °C, above 800 °C or 100 MPa): never within "
+                   "the checked ranges";
+        if (name == "Visc_ph")
+            return "NaN where (p, h) has no state of IAPWS-IF97 between 0 °C and 800 °C";
+        return "NaN above 373.946 °C, the critical temperature of IAPWS-IF97, where there is "
+               "no saturated state (the host admits t up to 374.0 °C)";
+    default:
+        return row.doc.outsideDomain;
+    }
 }
 
 const char* errorGloss(std::int32_t code) {

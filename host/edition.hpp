@@ -9,7 +9,7 @@
 
 namespace boilerfn::host {
 
-enum class Edition : std::uint8_t { current, legacy };
+enum class Edition : std::uint8_t { current, legacy, if97 };
 
 // The functions an edition registers, with their parameter strings and descriptions: the
 // current set of 108, and the legacy set of 104 (without VSO2, rO2, rN2 and rSO2, and with
@@ -43,11 +43,26 @@ inline constexpr SteamFormulation kOwnSteamFormulation{
     "λ = λ0·λ1 + λ2 with the critical enhancement λ2",
 };
 
+// The water and steam core of the IF97 edition.
+inline constexpr SteamFormulation kIf97SteamFormulation{
+    "IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of "
+    "Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward "
+    "equations of its supplementary releases finished by Newton's iteration on the forward "
+    "equations",
+    "the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) "
+    "in its form for industrial use, without a critical enhancement, on IF97 densities",
+    "the IAPWS Formulation 2011 for the Thermal Conductivity of Ordinary Water Substance "
+    "(IAPWS R15-11) with its critical enhancement evaluated from IAPWS-IF97 as the release "
+    "recommends for industrial use",
+};
+
 inline constexpr EditionTraits kEditionTraits[] = {
-    {"current", FunctionSet::current,                                              "fractions",kOwnSteamFormulation    },
+    {"current", FunctionSet::current,                                              "fractions",kOwnSteamFormulation                                                                                               },
  // The legacy combustion model reads a fuel vector in percent.
     { "legacy",  FunctionSet::legacy, "percent (the carried-off ash fraction a as a fraction)",
-     kOwnSteamFormulation},
+     kOwnSteamFormulation                                                                                            },
+ // The current edition's functions and combustion model on the IAPWS-IF97 steam core.
+    {   "if97", FunctionSet::current,                                              "fractions", kIf97SteamFormulation},
 };
 inline constexpr int kEditionCount = sizeof kEditionTraits / sizeof kEditionTraits[0];
 

@@ -426,3 +426,33 @@ template <class F> bool expandBracket(F&& f, Bracket& b, double growth) {
 }
 
 } // namespace boilerfn
+
+namespace boilerfn {
+
+// A function's value and its derivative at a point, for Newton's iteration.
+struct ValueSlope {
+    double f;
+    double df;
+};
+
+// Newton's iteration x <- x - f(x)/f'(x) from x0, with valueSlope(x) giving {f(x), f'(x)}:
+// returns the x after the first step that moves it by no more than tol |x|, or an x at which
+// |f| <= residualTol, and kUndefined where a step is not finite or kIterationCap steps have
+// not settled.
+template <class F> double newton(F&& valueSlope, double x0, double tol, double residualTol = 0.0) {
+    double x = x0;
+    for (int step = 0; step < kIterationCap; ++step) {
+        const ValueSlope v = valueSlope(x);
+        if (absValue(v.f) <= residualTol)
+            return x;
+        const double dx = v.f / v.df;
+        if (!std::isfinite(dx))
+            return v.f == 0.0 ? x : kUndefined;
+        x -= dx;
+        if (!(absValue(dx) > tol * absValue(x)))
+            return x;
+    }
+    return kUndefined;
+}
+
+} // namespace boilerfn

@@ -54,6 +54,7 @@ setup(
     packages=["boilerfn"],
     package_data={"boilerfn": ["*.pyi", "py.typed"]},
     ext_modules=[Extension("boilerfn._core", sources=[]),
-                 Extension("boilerfn._legacy", sources=[])],
+                 Extension("boilerfn._legacy", sources=[]),
+                 Extension("boilerfn._if97", sources=[])],
     cmdclass={"build_ext": CMakeBuild},
 )

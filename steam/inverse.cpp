@@ -63,11 +63,9 @@ SteamState stateFrom(Context& ctx, double p, double q, const InverseSide& side) 
     const double beta = ctx.beta();
     const double x = (reduced - c.liquid) / (c.vapour - c.liquid);
     const double chi = c.chiLiquid + x * (c.chiVapour - c.chiLiquid);
-    const Equation liquidEquation = liquidEquationOf(c.region);
-    const SteamPoint liquid = pointOf(
-        liquidEquation, theta, beta, liquidEquation == Equation::liquid ? kUndefined : c.chiLiquid);
     return wetState(side.pair, region, t, p, q, pointOf(Equation::none, theta, beta, chi), x,
-                    liquid, pointOf(Equation::steam, theta, beta, c.chiVapour));
+                    pointOf(liquidEquationOf(c.region), theta, beta, c.chiLiquid),
+                    pointOf(Equation::steam, theta, beta, c.chiVapour));
 }
 
 // Property (property, scale) of the state (p, q) given by the other property q of `side`.
@@ -99,13 +97,10 @@ SteamState wetTV(Context& ctx, double t, double v, const TvClass& c) {
     const double chi = v / kCriticalVolume;
     const double betaS = betaSat(theta);
     const double x = (chi - c.chiLiquid) / (c.chiVapour - c.chiLiquid);
-    const Equation liquidEquation = satLiquidEquationOf(satZone(theta));
-    const SteamPoint liquid =
-        pointOf(liquidEquation, theta, betaS,
-                liquidEquation == Equation::liquid ? kUndefined : c.chiLiquid);
     return wetState(StatePair::tv, static_cast<std::int32_t>(c.region), t,
                     betaS * kCriticalPressure / kPascalPerMegapascal, v,
-                    pointOf(Equation::none, theta, betaS, chi), x, liquid,
+                    pointOf(Equation::none, theta, betaS, chi), x,
+                    pointOf(satLiquidEquationOf(satZone(theta)), theta, betaS, c.chiLiquid),
                     pointOf(Equation::steam, theta, betaS, c.chiVapour));
 }
 

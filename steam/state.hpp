@@ -23,8 +23,11 @@ constexpr Equation equationOf(const SteamPoint& point) {
     return static_cast<Equation>(point.equation);
 }
 
+// A point of the equation at (theta, beta, chi); the liquid equation takes no chi, and its
+// point holds none.
 constexpr SteamPoint pointOf(Equation equation, double theta, double beta, double chi) {
-    return {static_cast<std::int32_t>(equation), theta, beta, chi};
+    return {static_cast<std::int32_t>(equation), theta, beta,
+            equation == Equation::liquid ? kUndefined : chi};
 }
 
 // No point: outside the formulation.

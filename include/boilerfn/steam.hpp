@@ -12,6 +12,14 @@
 // stack, so calls from any number of threads at once give exactly the serial results.
 //
 // The states of steam_state.hpp give several properties of one state for one solve.
+//
+// The formulas, tolerances and edges written below are those of the library's own
+// formulation (boilerfn::core, the current and legacy editions). The IF97 edition
+// (boilerfn::if97) has the same routines by IAPWS-IF97: cp from the derivatives of its
+// equations, the inverse states exact to its forward equations, no saturated state above its
+// critical point (373.946 °C, 22.064 MPa: NaN up to the bounds the user functions check),
+// values from 0 °C; each field's page in docs/ says so under "The formulation of each
+// edition".
 #pragma once
 
 #include "boilerfn/steam_state.hpp"

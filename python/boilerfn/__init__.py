@@ -10,7 +10,8 @@ kJ/(kg·K), m³/kg, ...), and gives the calculation host's value bit for bit:
 
 Functions of scalar arguments are ufuncs; those taking a fuel vector or a composition row
 are generalized ufuncs whose composition is the last axis of an array. The legacy
-edition (fuel compositions in percent) is `boilerfn.legacy`; `catalogue` lists both.
+edition (fuel compositions in percent) is `boilerfn.legacy`, the IF97 edition (water and
+steam by IAPWS-IF97) `boilerfn.if97`; `catalogue` lists them all.
 
 On top of the functions: `State`, a state of water and steam from any usual pair of its
 properties, and `saturation`, the saturated states by pressure or temperature
@@ -59,12 +60,12 @@ from .states import State, saturation
 
 __all__ = ["catalogue", "errstate", "geterr", "seterr", "RangeError", "RangeWarning",
            "UndefinedError", "UndefinedWarning", "State", "saturation", "Coal", "FuelGas",
-           "Biomass", "CompositionWarning", "legacy", "charts", "balance", "units",
+           "Biomass", "CompositionWarning", "legacy", "if97", "charts", "balance", "units",
            *_core.ufuncs]
 
 
 def __getattr__(name):
-    if name in ("legacy", "charts", "balance", "units"):
+    if name in ("legacy", "if97", "charts", "balance", "units"):
         import importlib
         return importlib.import_module(f".{name}", __name__)
     raise AttributeError(f"module 'boilerfn' has no attribute {name!r}")

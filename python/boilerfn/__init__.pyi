@@ -12,7 +12,8 @@ kJ/(kg·K), m³/kg, ...), and gives the calculation host's value bit for bit:
 
 Functions of scalar arguments are ufuncs; those taking a fuel vector or a composition row
 are generalized ufuncs whose composition is the last axis of an array. The legacy
-edition (fuel compositions in percent) is `boilerfn.legacy`; `catalogue` lists both.
+edition (fuel compositions in percent) is `boilerfn.legacy`, the IF97 edition (water and
+steam by IAPWS-IF97) `boilerfn.if97`; `catalogue` lists them all.
 
 On top of the functions: `State`, a state of water and steam from any usual pair of its
 properties, and `saturation`, the saturated states by pressure or temperature
@@ -34,6 +35,7 @@ from numpy.typing import ArrayLike, NDArray
 from . import balance as balance
 from . import charts as charts
 from . import fuels as fuels
+from . import if97 as if97
 from . import legacy as legacy
 from . import states as states
 from . import units as units
@@ -3020,6 +3022,9 @@ def XBspec(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLik
     -----
     As registered with the calculation host: XBspec(Fuel), "Sklad biomasy - kmol/kg ".
 
+    On dask arrays, which take no fixed dimension from a ufunc's signature:
+    ``dask.array.apply_gufunc(boilerfn.XBspec, "(n)->(k)", Fuel, output_sizes={"k": 5})``.
+
     References
     ----------
     Resolution of the proximate and ultimate analysis into the pseudo-species H2O, CO2, CO, H2 and C.
@@ -3088,6 +3093,9 @@ def VspC(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     Notes
     -----
     As registered with the calculation host: VspC(Fuel,f), "Sklad spalin z wegla - um3/kg ".
+
+    On dask arrays, which take no fixed dimension from a ufunc's signature:
+    ``dask.array.apply_gufunc(boilerfn.VspC, "(n),()->(k)", Fuel, f, output_sizes={"k": 4})``.
 
     References
     ----------
@@ -3272,6 +3280,9 @@ def VspG(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     Notes
     -----
     As registered with the calculation host: VspG(Fuel,f), "Sklad spalin z gazu - um3/um3 ".
+
+    On dask arrays, which take no fixed dimension from a ufunc's signature:
+    ``dask.array.apply_gufunc(boilerfn.VspG, "(n),()->(k)", Fuel, f, output_sizes={"k": 4})``.
 
     References
     ----------
@@ -3458,6 +3469,9 @@ def VspB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any
     Notes
     -----
     As registered with the calculation host: VspB(Fuel, r, f), "Sklad spalin z biomasy - kmol/kg ".
+
+    On dask arrays, which take no fixed dimension from a ufunc's signature:
+    ``dask.array.apply_gufunc(boilerfn.VspB, "(n),(),()->(k)", Fuel, r, f, output_sizes={"k": 7})``.
 
     References
     ----------

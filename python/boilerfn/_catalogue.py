@@ -1,21 +1,26 @@
-"""The table of user functions of both editions, as the extension modules read it."""
+"""The table of user functions of every edition, as the extension modules read it."""
 import functools
 
 __all__ = ["catalogue", "row_of"]
+
+# The editions, in the order catalogue() lists them.
+_EDITIONS = ("current", "legacy", "if97")
 
 
 @functools.lru_cache(maxsize=None)
 def _rows(edition):
     if edition == "current":
         from . import _core as module
-    else:
+    elif edition == "legacy":
         from . import _legacy as module
+    else:
+        from . import _if97 as module
     return tuple(module._table())
 
 
 @functools.lru_cache(maxsize=None)
 def row_of(function, edition):
-    """The table row of `function` in `edition` ("current" or "legacy")."""
+    """The table row of `function` in `edition` ("current", "legacy" or "if97")."""
     for row in _rows(edition):
         if row["name"] == function:
             return row
@@ -27,8 +32,8 @@ def catalogue(edition=None):
 
     Parameters
     ----------
-    edition : {"current", "legacy"}, optional
-        One edition; both, current first, by default.
+    edition : {"current", "legacy", "if97"}, optional
+        One edition; every one, current first, by default.
 
     Returns
     -------
@@ -42,8 +47,8 @@ def catalogue(edition=None):
         method it follows in that edition), ``description`` and ``registered_parameters``
         (the strings the host shows).
     """
-    editions = ("current", "legacy") if edition is None else (edition,)
+    editions = _EDITIONS if edition is None else (edition,)
     for e in editions:
-        if e not in ("current", "legacy"):
-            raise ValueError(f"edition must be 'current' or 'legacy', not {e!r}")
+        if e not in _EDITIONS:
+            raise ValueError(f"edition must be 'current', 'legacy' or 'if97', not {e!r}")
     return [dict(row) for e in editions for row in _rows(e)]

@@ -11,8 +11,11 @@ import numpy as np
 
 __all__ = ["Edition", "edition_of"]
 
-# Module of each edition, by the name the extension modules give themselves.
+# Module of each edition, by the name the extension modules give themselves, and the
+# extension module whose ufuncs it holds.
 _MODULES = {"current": "boilerfn", "legacy": "boilerfn.legacy", "if97": "boilerfn.if97"}
+_EXTENSIONS = {"current": "boilerfn._core", "legacy": "boilerfn._legacy",
+               "if97": "boilerfn._if97"}
 
 
 class Edition:
@@ -22,6 +25,8 @@ class Edition:
         self.name = name
         self.module = module
         self.ufuncs = {n: f for n, f in vars(module).items() if isinstance(f, np.ufunc)}
+        # The ufuncs that solve a state once for all its properties, by pair ("ph", ...).
+        self.states = getattr(importlib.import_module(_EXTENSIONS[name]), "states", {})
         self._rows = None
 
     def __getattr__(self, function):
@@ -33,6 +38,15 @@ class Edition:
 
     def has(self, function):
         return function in self.ufuncs
+
+    def admits(self, function, *arguments):
+        """Where the range checks of `function` admit its scalar arguments."""
+        admitted = True
+        for parameter, value in zip(self.row(function)["parameters"], arguments):
+            if parameter.get("range") is not None:
+                lo, hi = parameter["range"]
+                admitted = admitted & (value >= lo) & (value <= hi)
+        return admitted
 
     def row(self, function):
         """The catalogue row of `function` in this edition."""

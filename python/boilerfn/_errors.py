@@ -163,7 +163,7 @@ class errstate(contextlib.ContextDecorator):
     ...     boilerfn.tSat(30.0)
     Traceback (most recent call last):
     ...
-    boilerfn.RangeError: tSat: p = 30 lies outside 0.0006112 ... 22.115 MPa; p = 30: in kPa or bar? ...
+    boilerfn.RangeError: tSat: p = 30 MPa outside 0.0006112 … 22.115 MPa; p = 30: in kPa or bar? ...
     """
 
     def __init__(self, *, range=None, undefined=None):
@@ -177,19 +177,6 @@ class errstate(contextlib.ContextDecorator):
 
     def __exit__(self, *exc):
         seterr(**self._entries.saved.pop())
-
-
-def _range_argument(row, scalars):
-    """The first scalar argument outside its range, as the adapter checks them."""
-    values = iter(scalars)
-    for arg in row["parameters"]:
-        if arg["kind"] != "scalar":
-            continue
-        x = next(values)
-        rng = arg.get("range")
-        if rng is not None and not (rng[0] <= x <= rng[1]):
-            return arg, x
-    return None, None
 
 
 def _format(x):
@@ -224,51 +211,61 @@ def _count(count, total, complete):
     return f"; {count} of the first {total} {noun} of the call"
 
 
-def report(function, edition, code, scalars, fuel, count, total, value, complete=True):
-    """Warn or raise for the errors of a call (called by the ufunc loops).
-
-    `code` is the host's error code of the call's first offending element, 0 for a value of
-    no definition (`value`: NaN or the function's marker); `count` of the call's `total`
-    elements are such (0 when the call stops at its first; `complete` false when the call
-    has more elements than those computed when the report is made).
-    """
-    from ._catalogue import row_of
-    row = row_of(function, edition)
-    mode = geterr()["range" if code else "undefined"]
+def _call(row, scalars, fuel):
+    """The call of an element as written: "rCO2(1.2, [0, 0, ...])"."""
     arguments = list(map(_format, scalars))
     if fuel:
         arguments.insert(row["composition_index"], "[" + ", ".join(map(_format, fuel)) + "]")
-    call = f"{function}({', '.join(arguments)})"
-    if code == 0:
-        if value == value:
-            what = f"{call} gives the marker {_format(value)}, no value: {row['outside_domain']}"
-        else:
-            what = f"{call} has no defined value; the result is NaN"
-        message = what + _count(count, total, complete)
-        if mode == "raise":
-            arguments = list(scalars)
-            if fuel:
-                arguments.insert(row["composition_index"], tuple(fuel))
-            raise UndefinedError(message, function, tuple(arguments))
-        warnings.warn(UndefinedWarning(message), stacklevel=2)
-        return
-    arg, offending = _range_argument(row, scalars)
-    host_text = _core.error_messages[code - 1]
-    if arg is not None:
-        lo, hi = arg["range"]
-        unit = f" {arg['unit']}" if arg["unit"] else ""
-        what = (f"{function}: {arg['name']} = {_format(offending)} lies outside "
-                f"{_format(lo)} ... {_format(hi)}{unit}{_unit_hint(arg, offending)}")
+    return f"{row['name']}({', '.join(arguments)})"
+
+
+def report_range(function, edition, code, position, value, reason, host_text, scalars, fuel,
+                 count, total, complete=True):
+    """Warn or raise for the error codes of a call (called by the ufunc loops).
+
+    `code` is the host's error code of the call's first offending element, `position` the
+    index of the argument whose range check gave it (-1 for a condition on several
+    arguments, such as the cross-flow ratios) with its `value`, and `reason` the failure in a
+    phrase; `host_text` the host's text of the code. `count` of the call's `total` elements
+    gave a code (0 when the call stops at its first; `complete` false when the call has more
+    elements than those computed when the report is made).
+    """
+    from ._catalogue import row_of
+    row = row_of(function, edition)
+    if position >= 0:
+        arg = row["parameters"][position]
+        what = f"{function}: {reason}{_unit_hint(arg, value)}"
+        details = (code, function, arg["name"], value)
     else:
-        what = f"{call}: {_core.error_glosses[code - 1]}"
+        what = f"{_call(row, scalars, fuel)}: {reason}"
+        details = (code, function, None, None)
     message = f"{what} (host code {code}: {host_text.strip()!r})"
-    details = (code, function, arg["name"] if arg else None, offending)
-    if mode == "raise":
+    if geterr()["range"] == "raise":
         raise RangeError(message, *details)
     message += "; the result is NaN" + _count(count, total, complete)
     if count > 1:
         message += " out of range, their results NaN"
     warnings.warn(RangeWarning(message, *details, count=count), stacklevel=2)
+
+
+def report_undefined(function, edition, scalars, fuel, value, count, total, complete=True):
+    """Warn or raise for the elements of a call without a defined value (called by the ufunc
+    loops): the first such element's arguments and result `value` (NaN or the function's
+    marker), and the counts as for `report_range`."""
+    from ._catalogue import row_of
+    row = row_of(function, edition)
+    call = _call(row, scalars, fuel)
+    if value == value:
+        what = f"{call} gives the marker {_format(value)}, no value: {row['outside_domain']}"
+    else:
+        what = f"{call} has no defined value; the result is NaN"
+    message = what + _count(count, total, complete)
+    if geterr()["undefined"] == "raise":
+        arguments = list(scalars)
+        if fuel:
+            arguments.insert(row["composition_index"], tuple(fuel))
+        raise UndefinedError(message, function, tuple(arguments))
+    warnings.warn(UndefinedWarning(message), stacklevel=2)
 
 
 def report_ignored_columns(function, edition, length, row_length):

@@ -2388,6 +2388,9 @@ def XBspec(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLik
     -----
     As registered with the calculation host: XBspec(Fuel), "Sklad biomasy - kmol/kg ".
 
+    On dask arrays, which take no fixed dimension from a ufunc's signature:
+    ``dask.array.apply_gufunc(boilerfn.legacy.XBspec, "(n)->(k)", Fuel, output_sizes={"k": 5})``.
+
     References
     ----------
     Resolution of the proximate and ultimate analysis into the pseudo-species H2O, CO2, CO, H2 and C.
@@ -2444,6 +2447,9 @@ def VspC(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     Notes
     -----
     As registered with the calculation host: VspC(Fuel,f), "Sklad spalin z wegla - um3/kg ".
+
+    On dask arrays, which take no fixed dimension from a ufunc's signature:
+    ``dask.array.apply_gufunc(boilerfn.legacy.VspC, "(n),()->(k)", Fuel, f, output_sizes={"k": 4})``.
 
     References
     ----------
@@ -2598,6 +2604,9 @@ def VspG(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     Notes
     -----
     As registered with the calculation host: VspG(Fuel,f), "Sklad spalin z gazu - um3/um3 ".
+
+    On dask arrays, which take no fixed dimension from a ufunc's signature:
+    ``dask.array.apply_gufunc(boilerfn.legacy.VspG, "(n),()->(k)", Fuel, f, output_sizes={"k": 4})``.
 
     References
     ----------
@@ -2754,6 +2763,9 @@ def VspB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any
     Notes
     -----
     As registered with the calculation host: VspB(Fuel, r, f), "Sklad spalin z biomasy - kmol/kg ".
+
+    On dask arrays, which take no fixed dimension from a ufunc's signature:
+    ``dask.array.apply_gufunc(boilerfn.legacy.VspB, "(n),(),()->(k)", Fuel, r, f, output_sizes={"k": 7})``.
 
     References
     ----------

@@ -20,6 +20,12 @@ cp        Cp            Cp(t, p)      Cp(t, p)      Cp(t, p)      Cp1Sat, Cp2Sat
 λ         Lambda        Lambda(t, p)  Lambda(t, p)  Lambda(t, p)  Lambda1Sat, Lambda2Sat
 ========  ============  ============  ============  ============  ===================
 
+A state given by (t, p), (p, h), (p, s) or (t, v) is solved once, by the edition's state
+ufunc of the pair (its steam core's state: one classification and one iteration per state),
+and every property read from that solve; the values are those of the user functions all
+the same. A state given by its dryness, and any state of an edition without state ufuncs,
+is computed property by property from the functions of the table.
+
 h1, h2, ... are the saturated values (``h1Sat(t)``, ``h2Sat(t)``) at the saturation
 temperature, μ1 and μ2 the saturated viscosities (``Visc1Sat(t)``, ``Visc2Sat(t)``); ρ is
 1/v. The dryness x is that of the wet region: NaN outside it, where `phase` names the state
@@ -34,7 +40,7 @@ import numpy as np
 from numpy.typing import ArrayLike
 
 from ._editions import edition_of
-from ._errors import errstate
+from ._errors import errstate, geterr
 
 __all__ = ["State", "Saturation", "saturation", "PAIRS", "PHASES"]
 
@@ -63,6 +69,9 @@ _CRITICAL = {"current": (374.15, 22.12), "legacy": (374.15, 22.12), "if97": (373
 # The saturated-state functions admit temperatures up to this (°C).
 _T_SATURATED_MAX = 374.12
 
+
+# The outputs of the state ufuncs.
+_SOLVED = ("t", "p", "h", "s", "v", "fraction", "cp", "viscosity", "conductivity", "region")
 
 # The property each pair is defined by: its function reports the arguments out of range.
 _DEFINING = {("t", "p"): "h", ("p", "h"): "t", ("p", "s"): "t", ("t", "v"): "p",
@@ -112,6 +121,8 @@ class State:
     phase : str or ndarray of str
         "compressed liquid", "saturated liquid", "wet steam", "saturated steam",
         "superheated steam", "supercritical fluid", or "no state" where the pair has none.
+    region : int or ndarray of int
+        The steam core's region of the state (0 where there is none); see `State.region`.
     pair : tuple of str
         The names of the given properties.
 
@@ -154,10 +165,49 @@ class State:
         if "x" in self._values:
             x = self._values["x"]
             self._values["x"] = np.where((x >= 0.0) & (x <= 1.0), x, np.nan)
+        self._loud = False
+        solve = self.edition.states.get("".join(pair))
+        if solve is not None:
+            self._solve(solve)
+            return
         # The function that defines the state reports its arguments; the rest follow quietly.
         self._loud = True
         self._get(_DEFINING[pair])
         self._loud = False
+
+    def _solve(self, solve):
+        """All the properties from one solve of each state (the edition's state ufunc of the
+        pair), with the NaN the user functions of the properties give: where their range
+        checks refuse the state's temperature and pressure, cp and λ in the wet region."""
+        f, pair = self.edition, self.pair
+        a, b = (self._values[k] for k in pair)
+        with np.errstate(invalid="ignore"):
+            solved = dict(zip(_SOLVED, solve(a, b)))
+        t, p, fraction = solved["t"], solved["p"], solved["fraction"]
+        if pair == ("t", "v"):  # x_ph of the state's p
+            fraction = np.where(f.admits("x_ph", p), fraction, np.nan)
+        x = _wet_only(fraction)
+        one_phase = np.isnan(x)
+        for name in ("cp", "conductivity"):
+            function = {"cp": "Cp", "conductivity": "Lambda"}[name]
+            solved[name] = np.where(f.admits(function, t, p), solved[name], np.nan)
+        if pair in (("p", "s"), ("t", "v")):
+            solved["viscosity"] = np.where(
+                np.where(one_phase, f.admits("Visc", t, p), f.admits("Visc1Sat", t)),
+                solved["viscosity"], np.nan)
+        solved.update(fraction=fraction, x=x)
+        solved["region"] = solved["region"].astype(np.int32)
+        for name, value in solved.items():
+            if name not in pair:
+                self._values[name] = np.asarray(value)
+        # The function that defines the state reports where it has no value: called on those
+        # states only.
+        defining = _DEFINING[pair]
+        failed = np.isnan(self._values[defining])
+        if failed.any() and set(geterr().values()) != {"ignore"}:
+            function = {"h": f.h_tp, "t": f.t_ph if pair[1] == "h" else f.t_ps,
+                        "p": f.p_tv}[defining]
+            function(a[failed], b[failed])
 
     def _call(self, function, *args, **kwargs):
         if self._loud:
@@ -184,6 +234,11 @@ class State:
             return 1.0 / self._get("v")
         if name == "phase":
             return self._phase()
+        if name == "region":  # a state of a pair the core does not solve: by its (p, h)
+            if "ph" not in f.states:
+                raise AttributeError(f"the {f.name} edition solves no states: no region")
+            with np.errstate(invalid="ignore"):
+                return f.states["ph"](self._get("p"), self._get("h"))[-1].astype(np.int32)
         if pair == ("t", "p"):
             if name == "x":
                 return np.full(self.shape, np.nan)
@@ -287,6 +342,12 @@ class State:
                             doc="Thermal conductivity, W/(m·K).")
     phase = property(lambda self: _scalar(self._get("phase")),
                      doc="The phase of the state (one of PHASES, or 'no state').")
+    region = property(lambda self: _scalar(self._get("region")), doc=(
+        "The steam core's region of the state as its classification numbers it, 0 where "
+        "there is no state; a state given by its dryness has the region of its (p, h). The "
+        "library's own formulation numbers (t, p) states 1 (liquid), 21 to 23 (steam), 31, "
+        "32 (dense fluid) and 4 (above 550 °C); (p, h) and (p, s) states 11, 12, 21 to 23, "
+        "31, 32, 4 and 5 to 7 (wet steam); (t, v) states 1 to 4 and 5 to 7 (wet)."))
 
     @property
     def ndim(self):

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include "host/binding.hpp"
+#include "host/failure.hpp"
 #include "python/src/call.hpp"
 #include "python/src/table.hpp"
 
@@ -39,25 +41,46 @@ class Gil {
     PyGILState_STATE state_;
 };
 
-// Hands an offence to boilerfn._errors.report, which warns or raises as the thread's errstate
-// asks; -1 when it raised. Called with the GIL held.
+// The values of an offence as a tuple of floats.
+PyObject* tupleOf(const std::vector<double>& values) {
+    PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>(values.size()));
+    for (std::size_t i = 0; tuple != nullptr && i < values.size(); ++i)
+        PyTuple_SET_ITEM(tuple, i, PyFloat_FromDouble(values[i]));
+    return tuple;
+}
+
+// Hands an offence to boilerfn._errors (report_range for an error code, report_undefined for
+// a value of no definition), which warns or raises as the thread's errstate asks; -1 when it
+// raised. Which argument a code stands for, and why, is the catalogue's answer
+// (describeFailure), found by the check the adapter made. Called with the GIL held.
 int reportOffence(const UFuncPlan& plan, const Offence& offence, npy_intp count, npy_intp total,
                   bool complete) {
     PyObject* errors = PyImport_ImportModule("boilerfn._errors");
     if (errors == nullptr)
         return -1;
-    PyObject* scalars = PyTuple_New(static_cast<Py_ssize_t>(offence.scalars.size()));
-    for (std::size_t i = 0; scalars != nullptr && i < offence.scalars.size(); ++i)
-        PyTuple_SET_ITEM(scalars, i, PyFloat_FromDouble(offence.scalars[i]));
-    PyObject* fuel = PyTuple_New(static_cast<Py_ssize_t>(offence.fuel.size()));
-    for (std::size_t i = 0; fuel != nullptr && i < offence.fuel.size(); ++i)
-        PyTuple_SET_ITEM(fuel, i, PyFloat_FromDouble(offence.fuel[i]));
+    const char* name = plan.row->record.name;
+    const auto n = static_cast<Py_ssize_t>(count);
+    const auto all = static_cast<Py_ssize_t>(total);
+    PyObject* done = complete ? Py_True : Py_False;
+    PyObject* scalars = tupleOf(offence.scalars);
+    PyObject* fuel = tupleOf(offence.fuel);
+    const auto reportRange = [&] {
+        double byPosition[kMaxArguments];
+        for (int a = 0, s = 0; a < plan.argCount; ++a)
+            byPosition[a] = a == plan.fuelArgument ? kNaN : offence.scalars[s++];
+        const host::Failure failure = host::describeFailure(
+            *plan.row, std::span<const double>(byPosition, plan.argCount), offence.code);
+        const std::string reason = host::failureReason(failure, &formatNumber);
+        return PyObject_CallMethod(errors, "report_range", "ssiidssOOnnO", name, editionName(),
+                                   static_cast<int>(failure.code), failure.position, failure.value,
+                                   reason.c_str(), failure.hostText, scalars, fuel, n, all, done);
+    };
     PyObject* outcome = nullptr;
     if (scalars != nullptr && fuel != nullptr)
-        outcome = PyObject_CallMethod(
-            errors, "report", "ssiOOnndO", plan.row->record.name, editionName(),
-            static_cast<int>(offence.code), scalars, fuel, static_cast<Py_ssize_t>(count),
-            static_cast<Py_ssize_t>(total), offence.value, complete ? Py_True : Py_False);
+        outcome = offence.code != 0 ? reportRange()
+                                    : PyObject_CallMethod(errors, "report_undefined", "ssOOdnnO",
+                                                          name, editionName(), scalars, fuel,
+                                                          offence.value, n, all, done);
     Py_XDECREF(scalars);
     Py_XDECREF(fuel);
     Py_DECREF(errors);
@@ -175,18 +198,6 @@ std::int32_t evaluate(const UFuncPlan& plan, const double* scalars, const char* 
     return status;
 }
 
-// A composition of one component is what a worksheet column hands the host, which has no
-// value for it: it is computed as there, to NaN (dask also infers the type of a result from
-// a call on compositions of one). Any other length must be one the function has a formula for.
-bool admittedLength(const UFuncPlan& plan, npy_intp length) {
-    if (length == 1)
-        return true;
-    if (length < 1 || length > kMaxComposition)
-        return false;
-    return plan.countedFuel ? countedFuelAdmits(static_cast<int>(length))
-                            : length >= plan.rowLength;
-}
-
 // The loop of the functions of a composition or with a row result. Operands: the arguments in
 // catalogue order, then the result; the core strides follow the outer ones, in operand order.
 int compositionLoop(const UFuncPlan& plan, CallTally& tally, char** args,
@@ -200,10 +211,7 @@ int compositionLoop(const UFuncPlan& plan, CallTally& tally, char** args,
         fuelStride = steps[core++];
         if (!admittedLength(plan, fuelLength)) {
             const Gil gil;
-            PyErr_Format(
-                PyExc_ValueError, "%s: %s", plan.row->record.name,
-                compositionShapeMessage(*plan.row, plan.fuelArgument, static_cast<int>(fuelLength))
-                    .c_str());
+            refuseLength(plan, fuelLength);
             tally.failed = true;
             return -1;
         }
@@ -443,6 +451,23 @@ int convertedLoop(const UFuncPlan& plan, CallTally& tally, char** args, const np
 CallTally::CallTally(const ErrState& modes)
     : rangeMode(modes.rangeMode), undefinedMode(modes.undefinedMode),
       nextSignalCheck(Clock::now() + kSignalInterval) {}
+
+// A composition of one component is what a worksheet column hands the host, which has no
+// value for it: it is computed as there, to NaN (dask also infers the type of a result from
+// a call on compositions of one). Any other length must be one the function has a formula for.
+bool admittedLength(const UFuncPlan& plan, npy_intp length) {
+    if (length == 1)
+        return true;
+    if (length < 1 || length > kMaxComposition)
+        return false;
+    return plan.countedFuel ? countedFuelAdmits(static_cast<int>(length))
+                            : length >= plan.rowLength;
+}
+
+void refuseLength(const UFuncPlan& plan, npy_intp length) {
+    PyErr_Format(PyExc_ValueError, "%s: %s", plan.row->record.name,
+                 compositionShapeMessage(*plan.row, plan.fuelArgument, length).c_str());
+}
 
 Loop realLoopOf(const host::CatalogueRow& row, int argCount, bool composition) {
     if (!composition && host::batchAdapterOf(row) != nullptr) {

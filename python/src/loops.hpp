@@ -77,6 +77,12 @@ struct CallTally {
     std::chrono::steady_clock::time_point nextSignalCheck;
 };
 
+// Whether a composition of `length` components fits the plan's composition argument.
+bool admittedLength(const UFuncPlan& plan, npy_intp length);
+// Sets the ValueError of a composition of `length` components that does not fit (called with
+// the GIL held).
+void refuseLength(const UFuncPlan& plan, npy_intp length);
+
 // The float64 loop of a plan: a function of scalars with a scalar result, or of a composition
 // or with a row result.
 Loop realLoopOf(const host::CatalogueRow& row, int argCount, bool composition);

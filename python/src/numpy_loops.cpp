@@ -1,11 +1,16 @@
 // How NumPy calls the loops, and so where a ufunc call begins and ends.
 //
-// Every ufunc carries legacy loops for its three operand kinds (they give NumPy's type
-// resolution on every version). NumPy 2 runs the ArrayMethod added beside each of them: its
-// get_loop starts the call's tally, the tally's free function ends the call and makes its
-// report, with the GIL, where an exception still fails the call. NumPy 1.x has no public
-// ArrayMethod API; there the loop selector starts the tally and the first run that finds
-// something reports it.
+// NumPy 2: each ufunc has an ArrayMethod per operand kind and a promoter that leads every
+// other call to one of them; get_loop starts the call's tally, the tally's free function ends
+// the call and makes its report, with the GIL, where an exception still fails the call.
+// NumPy 2.1 and later also show the ufunc its core dimensions once per call, before any loop.
+//
+// NumPy 1.x: legacy loops, one per operand kind. Its ArrayMethod API is an experimental one
+// that loads only with NUMPY_EXPERIMENTAL_DTYPE_API=1 in the environment, and a legacy loop
+// is called once per block of a call (a buffered cast is 8192 elements a block; a transposed
+// operand, a block per row) with no sign of where the call begins or ends, so a report made by
+// the loops alone would come once per block. The loop selector of 1.x's ufunc object, called
+// once per call, starts the tally there, and the first block that finds something reports it.
 #include "python/src/numpy_loops.hpp"
 
 #include <cfenv>
@@ -136,6 +141,25 @@ int promote(PyObject* ufunc, PyArray_DTypeMeta* const operands[], PyArray_DTypeM
     return 0;
 }
 
+#if defined(NPY_2_1_API_VERSION) && NPY_FEATURE_VERSION >= NPY_2_1_API_VERSION
+#define BOILERFN_CORE_DIMENSION_CHECK 1
+// NumPy 2.1 and later show a generalized ufunc the sizes of its core dimensions once per call,
+// before any loop runs, and also for a call of no elements, which runs none: a composition of
+// a length no formula takes is refused there, whatever the number of elements.
+int checkCoreDimensions(PyUFuncObject* ufunc, npy_intp* sizes) {
+    const UFuncPlan* plan = planFor(reinterpret_cast<PyObject*>(ufunc));
+    if (plan == nullptr || plan->fuelArgument < 0)
+        return 0;
+    const npy_intp length = sizes[ufunc->core_dim_ixs[ufunc->core_offsets[plan->fuelArgument]]];
+    if (admittedLength(*plan, length))
+        return 0;
+    refuseLength(*plan, length);
+    return -1;
+}
+#else
+#define BOILERFN_CORE_DIMENSION_CHECK 0
+#endif
+
 // The loops of the four operand kinds, and the promoter that leads every other call to one.
 bool addLoops(PyObject* ufunc, const UFuncPlan& plan) {
     plansByUFunc.emplace_back(ufunc, &plan);
@@ -240,6 +264,10 @@ PyObject* makeUFuncObject(UFuncPlan& plan, PyUFuncGenericFunction (&functions)[k
         plan.doc.c_str(), 0, signature);
     if (ufunc != nullptr && !addLoops(ufunc, plan))
         Py_CLEAR(ufunc);
+#if BOILERFN_CORE_DIMENSION_CHECK
+    if (ufunc != nullptr && signature != nullptr)
+        reinterpret_cast<PyUFuncObject*>(ufunc)->process_core_dims_func = &checkCoreDimensions;
+#endif
 #else
     plan.types.clear();
     for (int kind = 0; kind < kOperandKinds; ++kind) {

@@ -48,12 +48,6 @@ std::string joined(const std::vector<int>& lengths, const char* separator) {
     return s;
 }
 
-std::string number(double x) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.10g", x);
-    return buffer;
-}
-
 const char* kindName(ArgumentKind kind) {
     switch (kind) {
     case ArgumentKind::countedFuel:
@@ -76,7 +70,7 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
         doc += "\n    " + (meaning.empty() ? std::string("Argument") : meaning) +
                (unit.empty() ? "" : ", " + unit) + ".";
         if (arg.range.code != kSuccess)
-            doc += " Admitted " + number(arg.range.lo) + " … " + number(arg.range.hi) +
+            doc += " Admitted " + formatNumber(arg.range.lo) + " … " + formatNumber(arg.range.hi) +
                    (unit.empty() ? "" : " " + unit) +
                    "; outside it (or NaN) the element is NaN with a RangeWarning (host code " +
                    std::to_string(arg.range.code) + ").";
@@ -95,6 +89,12 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
 
 } // namespace
 
+std::string formatNumber(double x) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.10g", x);
+    return buffer;
+}
+
 int plainFuelLength(const CatalogueRow& row) {
     for (std::uint32_t i = 0; i < row.record.argCount; ++i)
         if (row.args[i].kind == ArgumentKind::plainFuel)
@@ -102,11 +102,33 @@ int plainFuelLength(const CatalogueRow& row) {
     return 0;
 }
 
-std::string compositionShapeMessage(const CatalogueRow& row, int index, int length) {
+std::string compositionShapeMessage(const CatalogueRow& row, int index, long long length) {
     return "a composition of " + std::to_string(length) + " components has no formula; " +
            text(row.args[index].name) + " takes " + joined(admittedLengths(row, index), " or ") +
            " along its last axis";
 }
+
+namespace {
+
+// How a row result is computed on dask arrays: dask takes the sizes of a generalized ufunc's
+// output dimensions from output_sizes alone, not from the fixed size of a signature.
+std::string daskNote(const CatalogueRow& row) {
+    const std::string edition = editionName();
+    const std::string module =
+        host::builtEdition == host::Edition::current ? "boilerfn" : "boilerfn." + edition;
+    std::string signature, arguments;
+    for (std::uint32_t a = 0; a < row.record.argCount; ++a) {
+        const bool composition = row.args[a].kind != ArgumentKind::scalar;
+        signature += std::string(a ? "," : "") + (composition ? "(n)" : "()");
+        arguments += std::string(", ") + text(row.args[a].name);
+    }
+    return "\nOn dask arrays, which take no fixed dimension from a ufunc's signature:\n"
+           "``dask.array.apply_gufunc(" +
+           module + "." + row.record.name + ", \"" + signature + "->(k)\"" + arguments +
+           ", output_sizes={\"k\": " + std::to_string(row.resultColumns) + "})``.\n";
+}
+
+} // namespace
 
 std::string docstring(const CatalogueRow& row) {
     const host::FunctionDoc& d = row.doc;
@@ -129,12 +151,15 @@ std::string docstring(const CatalogueRow& row) {
     else
         doc += "The value";
     doc += unit.empty() ? ".\n" : ", " + unit + ".\n";
-    if (d.outsideDomain != nullptr && *d.outsideDomain != '\0')
-        doc += "    Outside its domain: " + std::string(d.outsideDomain) + ".\n";
+    const char* outside = host::outsideDomainText(row, host::builtEdition);
+    if (outside != nullptr && *outside != '\0')
+        doc += "    Outside its domain: " + std::string(outside) + ".\n";
     doc +=
         "\nNotes\n-----\nAs registered with the calculation host: " + std::string(row.record.name) +
         "(" + row.record.parameters + "), \"" +
         host::registeredDescription(row, host::builtEdition) + "\".\n";
+    if (row.resultColumns > 0)
+        doc += daskNote(row);
     std::string reference = host::referenceText(row, host::builtEdition);
     if (!reference.empty())
         reference[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reference[0])));
@@ -193,7 +218,8 @@ PyObject* catalogueTable() {
             "{s:s,s:s,s:s,s:s,s:N,s:s,s:i,s:s,s:s,s:s,s:s,s:s,s:i,s:s}", "name", row.record.name,
             "edition", editionName(), "field", host::fieldTitle(d.field), "summary",
             text(d.summary), "parameters", parameters, "result_unit", text(d.resultUnit),
-            "result_columns", row.resultColumns, "outside_domain", text(d.outsideDomain),
+            "result_columns", row.resultColumns, "outside_domain",
+            text(host::outsideDomainText(row, host::builtEdition)),
             "description", host::registeredDescription(row, host::builtEdition),
             "registered_parameters", row.record.parameters, "example", text(d.example),
             "example_value", text(d.exampleValue), "composition_index", compositionIndex,
@@ -202,20 +228,6 @@ PyObject* catalogueTable() {
         Py_DECREF(entry);
     }
     return list;
-}
-
-PyObject* errorTexts() {
-    PyObject* texts = PyTuple_New(kErrorCount);
-    for (int code = 1; code <= kErrorCount; ++code)
-        PyTuple_SET_ITEM(texts, code - 1, PyUnicode_FromString(errorMessages[code - 1]));
-    return texts;
-}
-
-PyObject* errorGlosses() {
-    PyObject* texts = PyTuple_New(kErrorCount);
-    for (int code = 1; code <= kErrorCount; ++code)
-        PyTuple_SET_ITEM(texts, code - 1, PyUnicode_FromString(host::errorGloss(code)));
-    return texts;
 }
 
 } // namespace boilerfn::python

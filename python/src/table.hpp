@@ -19,16 +19,15 @@ bool countedFuelAdmits(int length);
 // The columns the composition row of `row` must have: those its routine reads.
 int plainFuelLength(const host::CatalogueRow& row);
 // Why a composition of `length` components does not fit argument `index` of `row`.
-std::string compositionShapeMessage(const host::CatalogueRow& row, int index, int length);
+std::string compositionShapeMessage(const host::CatalogueRow& row, int index, long long length);
+
+// A number as the docstrings and messages write it: 10 significant digits.
+std::string formatNumber(double x);
 
 // The ufunc's docstring.
 std::string docstring(const host::CatalogueRow& row);
 
 // A list with one dict per row of this edition, in catalogue order.
 PyObject* catalogueTable();
-
-// The host's error texts and their English glosses, code k at index k - 1.
-PyObject* errorTexts();
-PyObject* errorGlosses();
 
 } // namespace boilerfn::python

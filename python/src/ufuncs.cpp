@@ -19,6 +19,7 @@
 #include "host/catalogue.hpp"
 #include "python/src/errstate.hpp"
 #include "python/src/numpy_loops.hpp"
+#include "python/src/states.hpp"
 #include "python/src/table.hpp"
 
 namespace boilerfn::python {
@@ -162,8 +163,10 @@ PyMODINIT_FUNC BOILERFN_CONCAT(PyInit_, BOILERFN_MODULE)() {
         Py_DECREF(ufunc);
     }
     PyModule_AddObject(module, "ufuncs", ufuncs);
-    PyModule_AddObject(module, "error_messages", errorTexts());
-    PyModule_AddObject(module, "error_glosses", errorGlosses());
+    if (!addStateUfuncs(module)) {
+        Py_DECREF(module);
+        return nullptr;
+    }
     PyModule_AddStringConstant(module, "edition", editionName());
     return module;
 }

@@ -13,7 +13,8 @@ def host_cases(tmp_path_factory):
     if not program:
         pytest.skip("BOILERFN_HOST_TESTS names no host_tests program")
     cases = {}
-    for edition, extra in (("current", []), ("legacy", ["--legacy"])):
+    for edition, extra in (("current", []), ("legacy", ["--legacy"]),
+                           ("if97", ["--edition", "if97"])):
         log = tmp_path_factory.mktemp("cases") / f"{edition}.jsonl"
         subprocess.run([program, *extra, f"--log-cases={log}", "--gtest_filter=*HostCaseTest*"],
                        check=True, stdout=subprocess.DEVNULL)

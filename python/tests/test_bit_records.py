@@ -10,11 +10,12 @@ import numpy as np
 import pytest
 
 import boilerfn
+import boilerfn.if97
 import boilerfn.legacy
 
 from conftest import bits
 
-MODULES = {"current": boilerfn, "legacy": boilerfn.legacy}
+MODULES = {"current": boilerfn, "legacy": boilerfn.legacy, "if97": boilerfn.if97}
 
 
 def read_record(path):

@@ -40,12 +40,21 @@ def test_every_documented_example_gives_its_documented_value():
         assert calculator_digits(value) == row["example_value"], row["name"]
 
 
-def test_the_catalogue_holds_both_editions_in_catalogue_order():
+def test_the_catalogue_holds_every_edition_in_catalogue_order():
     rows = boilerfn.catalogue()
-    assert [r["edition"] for r in rows].count("legacy") == 104 and len(rows) == 212
+    editions = [r["edition"] for r in rows]
+    assert (editions.count("current"), editions.count("legacy"), editions.count("if97")) == (
+        108, 104, 108)
+    assert editions == sorted(editions, key=["current", "legacy", "if97"].index)
     current = {r["name"]: r for r in boilerfn.catalogue("current")}
     legacy = {r["name"]: r for r in boilerfn.catalogue("legacy")}
+    if97 = {r["name"]: r for r in boilerfn.catalogue("if97")}
     assert list(current)[:3] == ["pSat", "tSat", "h1Sat"] and "VSO2" not in legacy
+    # The IF97 edition registers the current catalogue; its references name IAPWS-IF97.
+    assert [(r["description"], r["registered_parameters"]) for r in if97.values()] == [
+        (r["description"], r["registered_parameters"]) for r in current.values()]
+    assert "IAPWS-IF97" in if97["h_tp"]["reference"] and "IF97" not in current["h_tp"]["reference"]
+    assert "IAPWS R12-08" in if97["Visc"]["reference"]
     assert current["rCO2"]["description"] != legacy["rCO2"]["description"]
     t, p = current["h_tp"]["parameters"]
     assert (t["name"], t["unit"], t["range"], t["code"]) == ("t", "°C", (0.01, 800.0), 3)

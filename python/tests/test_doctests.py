@@ -42,7 +42,7 @@ def test_every_user_functions_example_runs_and_gives_its_value():
     assert tries == 2 * len(tests)  # an import and a call each
 
 
-@pytest.mark.parametrize("module", ["boilerfn", "boilerfn._errors", "boilerfn.states",
+@pytest.mark.parametrize("module", ["boilerfn", "boilerfn.if97", "boilerfn._errors", "boilerfn.states",
                                     "boilerfn.fuels", "boilerfn.balance", "boilerfn.units"])
 def test_the_examples_of_the_modules_run(module):
     if module == "boilerfn.units":

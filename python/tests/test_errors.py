@@ -26,7 +26,7 @@ def test_a_range_error_warns_once_per_call_and_gives_nan():
     (warning,) = messages
     assert isinstance(warning, boilerfn.RangeWarning)
     assert (warning.code, warning.function, warning.argument, warning.value) == (3, "h_tp", "t", 900)
-    assert "0.01 ... 800 °C" in str(warning) and "zakres temperatur" in str(warning)
+    assert "t = 900 °C outside 0.01 … 800 °C" in str(warning) and "zakres temperatur" in str(warning)
 
 
 @pytest.mark.parametrize("call, code, argument, value", [

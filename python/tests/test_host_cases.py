@@ -5,12 +5,13 @@ import numpy as np
 import pytest
 
 import boilerfn
+import boilerfn.if97
 import boilerfn.legacy
 from boilerfn._catalogue import row_of
 
 from conftest import bits
 
-EDITIONS = {"current": boilerfn, "legacy": boilerfn.legacy}
+EDITIONS = {"current": boilerfn, "legacy": boilerfn.legacy, "if97": boilerfn.if97}
 
 
 def python_arguments(case):

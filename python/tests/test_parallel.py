@@ -39,6 +39,32 @@ def test_dask_arrays_give_lazy_dask_arrays_of_the_serial_values():
     assert np.array_equal(bits(rows.compute()), bits(boilerfn.VspC(COAL, f)))
 
 
+COMPOSITIONS = {"VspC": COAL, "VspG": [0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0],
+                "VspB": [0.20, 0.01, 0.50, 0.06, 0.44, 0.82],
+                "XBspec": [0.20, 0.01, 0.50, 0.06, 0.44, 0.82]}
+
+
+@pytest.mark.parametrize("edition", ["current", "legacy", "if97"])
+@pytest.mark.parametrize("name", sorted(COMPOSITIONS))
+def test_the_docstring_of_a_row_result_gives_its_dask_call(edition, name):
+    # Called with dask arrays directly, a row result fails inside dask (which reads no fixed
+    # output size from a signature); the call its docstring names gives the serial bits.
+    import importlib
+    import re
+    import dask
+    module = importlib.import_module("boilerfn" if edition == "current" else f"boilerfn.{edition}")
+    ufunc = getattr(module, name)
+    (call,) = re.findall(r"``(dask\.array\.apply_gufunc\(.*?\))``", ufunc.__doc__)
+    row = boilerfn._catalogue.row_of(name, edition)
+    scalars = np.linspace(1.0, 1.4, 5)
+    args = [np.asarray(COMPOSITIONS[name]) if p["kind"] != "scalar" else scalars
+            for p in row["parameters"]]
+    names = {p["name"]: a if p["kind"] != "scalar" else da.from_array(a, chunks=2)
+             for p, a in zip(row["parameters"], args)}
+    lazy = eval(call, {"dask": dask, "boilerfn": importlib.import_module("boilerfn"), **names})
+    assert np.array_equal(bits(lazy.compute()), bits(ufunc(*args)))
+
+
 def test_dataarrays_keep_their_coordinates_lazily_with_dask():
     t = xr.DataArray(np.linspace(100.0, 600.0, 6), dims="t", coords={"t": np.arange(6)})
     p = xr.DataArray([1.0, 10.0], dims="p")
@@ -48,6 +74,23 @@ def test_dataarrays_keep_their_coordinates_lazily_with_dask():
     lazy = boilerfn.h_tp(t.chunk(2), p)
     assert isinstance(lazy.data, da.Array)
     assert np.array_equal(bits(lazy.compute().values), bits(h.values))
+
+
+def test_dataarray_attributes_and_compositions_as_the_readme_says():
+    t = xr.DataArray([300.0, 500.0], dims="t", attrs={"units": "degC"})
+    p = xr.DataArray([10.0, 13.5], dims="t", attrs={"units": "MPa"})
+    # xarray's choice, outside the ufunc: the attributes of the first DataArray argument.
+    assert boilerfn.h_tp(t, p).attrs == t.attrs and boilerfn.h_tp(540.0, p).attrs == p.attrs
+    with xr.set_options(keep_attrs=False):
+        assert boilerfn.h_tp(t, p).attrs == {}
+    assert xr.apply_ufunc(boilerfn.h_tp, t, p).attrs == {}
+    fuel = xr.DataArray(COAL, dims="component")
+    f = xr.DataArray([1.1, 1.2, 1.3], dims="f")
+    v = xr.apply_ufunc(boilerfn.VO2, f, fuel, input_core_dims=[[], ["component"]])
+    assert v.dims == ("f",) and np.array_equal(bits(v), bits(boilerfn.VO2(f.values, COAL)))
+    rows = xr.apply_ufunc(boilerfn.VspC, fuel, f, input_core_dims=[["component"], []],
+                          output_core_dims=[["gas"]])
+    assert rows.dims == ("f", "gas") and np.array_equal(bits(rows), bits(boilerfn.VspC(COAL, f.values)))
 
 
 def test_threads_give_the_serial_bits():

@@ -5,6 +5,7 @@ import pytest
 import boilerfn
 import boilerfn.legacy
 from boilerfn import State, saturation
+from boilerfn._editions import edition_of
 
 from conftest import bits
 
@@ -86,7 +87,11 @@ PAIRS = {
     ("t", "p"): (lambda: (rng.uniform(0.0, 810.0, N), log_uniform(0.0005, 110.0)), by_tp),
     ("p", "h"): (lambda: (log_uniform(0.0005, 110.0), rng.uniform(-50.0, 4300.0, N)), by_ph),
     ("p", "s"): (lambda: (log_uniform(0.0005, 110.0), rng.uniform(-0.2, 12.0, N)), by_ps),
-    ("t", "v"): (lambda: (rng.uniform(0.0, 810.0, N), log_uniform(0.0009, 300.0)), by_tv),
+    # (t, v) with some wet states just above 0.01 °C, whose saturation pressure lies below
+    # the pressures x_ph and Visc admit.
+    ("t", "v"): (lambda: (np.where(rng.random(N) < 0.01, rng.uniform(0.01, 0.012, N),
+                                   rng.uniform(0.0, 810.0, N)), log_uniform(0.0009, 300.0)),
+                 by_tv),
     ("p", "x"): (lambda: (log_uniform(0.0005, 23.0), rng.choice(
         np.r_[rng.uniform(-0.1, 1.1, 50), 0.0, 1.0], N)), by_px),
     ("t", "x"): (lambda: (rng.uniform(0.0, 375.0, N), rng.choice(
@@ -100,9 +105,19 @@ def same(a, b):
     return np.array_equal(nan, np.isnan(b)) and np.array_equal(bits(a[~nan]), bits(b[~nan]))
 
 
+@pytest.fixture(params=["solved once", "by the ufuncs"])
+def solving(request, monkeypatch):
+    """States solved once by the edition's state ufuncs, or property by property by the
+    user functions (as for an edition without them)."""
+    if request.param == "by the ufuncs":
+        for module in (boilerfn, boilerfn.legacy):
+            monkeypatch.setattr(edition_of(module), "states", {})
+    return request.param
+
+
 @pytest.mark.parametrize("pair", list(PAIRS), ids="".join)
 @pytest.mark.parametrize("edition", [boilerfn, boilerfn.legacy], ids=["current", "legacy"])
-def test_every_property_is_its_user_function_bit_for_bit(pair, edition):
+def test_every_property_is_its_user_function_bit_for_bit(pair, edition, solving):
     draw, reference = PAIRS[pair]
     a, b = draw()
     if "x" in pair:  # the state takes no dryness outside 0 … 1: nor does its reference
@@ -161,6 +176,19 @@ def test_the_phase_is_named(given, phase):
         assert 0.0 <= state.x <= 1.0
 
 
+@pytest.mark.parametrize("given, regions", [
+    ({"t": 100, "p": 1.0}, {1}), ({"t": 540, "p": 13.5}, {21, 22, 23}),
+    ({"t": 600, "p": 10.0}, {4}), ({"p": 1.0, "h": 2000.0}, {7}), ({"p": 15.0, "s": 4.0}, {6}),
+    ({"p": 10.0, "h": 1000.0}, {11}), ({"t": 360, "v": 0.5750920366 * 0.00317}, {3}),
+    ({"p": 15.0, "x": 0.5}, {6}), ({"p": 10.0, "h": -100.0}, {0}), ({"p": 150.0, "h": 3000.0}, {0}),
+])
+def test_the_region_is_the_cores_classification_of_the_state(given, regions):
+    with boilerfn.errstate(range="ignore"):
+        assert State(**given).region in regions
+    many = State(p=[1.0, 10.0], h=[2000.0, 1000.0])
+    assert list(many.region) == [7, 11]
+
+
 def test_saturation_by_pressure_is_not_water_at_that_temperature():
     drum = saturation(p=14.0)
     t = boilerfn.tSat(14.0)
@@ -211,3 +239,15 @@ def test_to_frame_has_a_row_per_state_and_columns_with_units():
     assert isinstance(frame, pd.DataFrame) and len(frame) == 2
     assert list(frame["phase"]) == ["compressed liquid", "superheated steam"]
     assert frame["h [kJ/kg]"][1] == boilerfn.h_tp(500.0, 10.0)
+
+
+def test_states_solved_in_threads_are_the_serial_states():
+    from concurrent.futures import ThreadPoolExecutor
+    p, h = log_uniform(0.001, 90.0, 40_000), rng.uniform(0.0, 4000.0, 40_000)
+    with boilerfn.errstate(range="ignore"):
+        serial = State(p=p, h=h)
+        with ThreadPoolExecutor(4) as pool:
+            parts = list(pool.map(lambda k: State(p=p[k::4], h=h[k::4]), range(4)))
+    for k, part in enumerate(parts):
+        for name in ("t", "s", "v", "x", "cp", "viscosity", "conductivity"):
+            assert same(getattr(part, name), getattr(serial, name)[k::4]), name

@@ -61,15 +61,34 @@ def test_compositions_as_rows_broadcast_against_scalars():
     assert boilerfn.XBspec(WOOD).shape == (5,)
 
 
+# NumPy before 2.1 shows a generalized ufunc nothing of a call of no elements: it runs no
+# loop, and no hook of the ufunc sees the core dimensions.
+SEES_EMPTY_CALLS = np.lib.NumpyVersion(np.__version__) >= "2.1.0"
+
+
+@pytest.mark.parametrize("batch", [
+    (),
+    (3,),
+    pytest.param((0,), marks=pytest.mark.skipif(not SEES_EMPTY_CALLS, reason="NumPy < 2.1")),
+])
 @pytest.mark.parametrize("call, fuel", [
     (lambda fuel: boilerfn.V0Air(fuel), COAL[:7]),               # 7 components: no fuel kind
     (lambda fuel: boilerfn.V0Air(fuel), COAL + [0.0] * 6),       # 14: more than the model reads
+    (lambda fuel: boilerfn.V0Air(fuel), []),                     # none
     (lambda fuel: boilerfn.legacy.VGas(1.2, fuel), GAS + [1.0]), # legacy: no gas with H2O
     (lambda fuel: boilerfn.VspC(fuel, 1.2), COAL[:7]),           # a short coal row
+    (lambda fuel: boilerfn.VspB(fuel, 1.0, np.ones(fuel.shape[:-1])), WOOD[:5]),
 ])
-def test_a_composition_of_a_shape_no_formula_takes_is_a_value_error(call, fuel):
-    with pytest.raises(ValueError, match="has no formula"):
-        call(np.asarray(fuel))
+def test_a_composition_of_a_shape_no_formula_takes_is_a_value_error(call, fuel, batch):
+    # Whatever the number of compositions: a batch of none is refused as one of three is.
+    with pytest.raises(ValueError, match=f"{len(fuel)} components has no formula"):
+        call(np.broadcast_to(np.asarray(fuel, dtype=float), batch + (len(fuel),)))
+
+
+def test_the_refusal_names_the_length_given():
+    # A broadcast composition of 2**32 + 8 components takes no memory; it is not one of 8.
+    with pytest.raises(ValueError, match=f"{2**32 + 8} components has no formula"):
+        boilerfn.V0Air(np.broadcast_to(0.0, (2**32 + 8,)))
 
 
 @pytest.mark.parametrize("call, row, length", [

@@ -22,7 +22,7 @@ PACKAGE = pathlib.Path(__file__).resolve().parents[1] / "boilerfn"
 HEADER = ("# Generated from the catalogue by python/tools/make_stubs.py: do not edit by hand,\n"
           "# run it again when the catalogue changes.\n")
 # The stub of each edition's module.
-EDITIONS = {"current": "__init__.pyi", "legacy": "legacy.pyi"}
+EDITIONS = {"current": "__init__.pyi", "legacy": "legacy.pyi", "if97": "if97.pyi"}
 
 IMPORTS = """from collections.abc import Sequence
 from typing import Any, overload
@@ -35,6 +35,7 @@ PACKAGE_IMPORTS = """
 from . import balance as balance
 from . import charts as charts
 from . import fuels as fuels
+from . import if97 as if97
 from . import legacy as legacy
 from . import states as states
 from . import units as units
@@ -153,11 +154,12 @@ def __getattr__(name: str) -> Any: ...
 
 def stubs():
     """{file name: text} of every stub."""
+    import boilerfn.if97
     import boilerfn.legacy
-    modules = {"current": boilerfn, "legacy": boilerfn.legacy}
+    modules = {"current": boilerfn, "legacy": boilerfn.legacy, "if97": boilerfn.if97}
     texts = {file: edition_stub(edition, modules[edition]) for edition, file in EDITIONS.items()}
     texts["units.pyi"] = units_stub()
-    for extension in ("_core.pyi", "_legacy.pyi"):
+    for extension in ("_core.pyi", "_legacy.pyi", "_if97.pyi"):
         texts[extension] = EXTENSION
     return texts
 

@@ -1,4 +1,5 @@
-// A build without lane code (32-bit Windows): the batch routines go state by state.
+// A build without lane code (32-bit Windows) or a core without lane kernels (IF97): the batch
+// routines go state by state.
 #include "steam/lanes/batch_kernels.hpp"
 
 namespace boilerfn {

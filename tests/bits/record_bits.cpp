@@ -2,7 +2,7 @@
 // function of one edition (through the substitute host, as the calculation host loads the
 // extension) and of the public routines of that edition's core, or compares two records.
 //
-//   record_bits --edition current|legacy --out FILE [--set ordinary|edges] [--count N]
+//   record_bits --edition current|legacy|if97 --out FILE [--set ordinary|edges] [--count N]
 //               [--seed S] [--plant ID]
 //   record_bits --compare A B
 //
@@ -187,12 +187,14 @@ double edgeWeightOf(const std::vector<std::string>& parameters) {
 int record(const std::string& edition, const std::string& set, const std::string& out,
            std::uint64_t count, std::uint64_t seed, std::int64_t plant) {
     const bool legacy = edition == "legacy";
-    if (!legacy && edition != "current")
-        throw std::runtime_error("--edition is current or legacy");
+    if (!legacy && edition != "current" && edition != "if97")
+        throw std::runtime_error("--edition is current, legacy or if97");
     const bool edges = set == "edges";
     if (!edges && set != "ordinary")
         throw std::runtime_error("--set is ordinary or edges");
-    if (subhostLoad(legacy ? "libboilerfn-legacy.so" : "libboilerfn.so") == 0)
+    const std::string library =
+        edition == "current" ? "libboilerfn.so" : "libboilerfn-" + edition + ".so";
+    if (subhostLoad(library.c_str()) == 0)
         throw std::runtime_error("cannot load the " + edition + " extension");
     const std::string module = programDirectory() + "/libbits_routines_" + edition + ".so";
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -291,7 +293,7 @@ int record(const std::string& edition, const std::string& set, const std::string
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: record_bits --edition current|legacy --out FILE "
+    std::fprintf(stderr, "usage: record_bits --edition current|legacy|if97 --out FILE "
                          "[--set ordinary|edges] [--count N] [--seed S] [--plant ID]\n"
                          "       record_bits --compare A B\n");
     return 2;

@@ -148,6 +148,21 @@ CASES = [
          stdout_file="../reference/registered_current.txt"),
     dict(name="list_registered_legacy", args=["--legacy", "--list", "--registered"],
          stdout_file="../reference/registered_legacy.txt"),
+    # The IF97 edition: the same catalogue, IAPWS-IF97's values, its edges as notes.
+    dict(name="list_registered_if97", args=["--edition", "if97", "--list", "--registered"],
+         stdout_file="../reference/registered_current.txt"),
+    dict(name="if97_expression", args=["--edition", "if97", "h_tp(540, 13.5)"],
+         stdout="3439.642893 kJ/kg\n"),
+    dict(name="if97_above_critical_point", args=["--edition", "if97", "h1Sat(374)"],
+         stdout="NaN  — no value defined here: NaN above 373.946 °C, the critical temperature "
+                "of IAPWS-IF97, where there is no saturated state (the host admits t up to "
+                "374.12 °C, the heat capacities up to 374.0 °C)\n"),
+    dict(name="edition_unknown", args=["--edition", "if67", "1"],
+         stderr="boilerfn: no edition 'if67' (current, legacy or if97)\n" + USAGE_HINT,
+         status=2),
+    dict(name="help_unknown_if97", args=["--edition", "if97", "--help", "nope"],
+         stderr="boilerfn: no function named 'nope' in the if97 edition; 'boilerfn --list' "
+                "shows them\n", status=2),
     dict(name="markdown_without_list", args=["--markdown"],
          stderr="boilerfn: --markdown goes with --list (and not with --registered)\n" +
          USAGE_HINT, status=2),

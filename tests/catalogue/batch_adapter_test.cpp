@@ -49,8 +49,8 @@ TEST(BatchAdapters, GiveTheAdaptersStatusesAndBits) {
         std::vector<std::int32_t> status(n);
         batch(row, columns.data(), n, out.data(), status.data());
         for (std::size_t i = 0; i < n; ++i) {
-            ComplexScalar records[2];
-            const void* pointers[2];
+            ComplexScalar records[kMaxUserFunctionArguments];
+            const void* pointers[kMaxUserFunctionArguments] = {};
             for (std::size_t a = 0; a < arity; ++a) {
                 records[a] = {args[a][i], 0.0};
                 pointers[a] = &records[a];

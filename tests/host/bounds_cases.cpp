@@ -12,14 +12,16 @@ namespace boilerfn::test {
 namespace {
 
 // What a call at a bound gives beside status 0: any number (the inverse functions at the
-// pressure bounds, whose states can lie outside the formulation), a finite value, or a
-// positive one.
-enum class AtBound { accepted, finite, positive };
+// pressure bounds, whose states can lie outside the formulation), a finite value, a
+// positive one, or NaN (the saturated states of the IF97 edition above its critical
+// temperature, 373.946 °C).
+enum class AtBound { accepted, finite, positive, undefined };
 
 struct BoundCase {
     std::string function;
     std::vector<HostArg> args;
     AtBound gives;
+    AtBound givesInIf97;
 };
 
 void PrintTo(const BoundCase& c, std::ostream* os) {
@@ -32,6 +34,7 @@ struct BoundGroup {
     AtBound gives;
     const char* functions;
     const std::vector<std::vector<HostArg>>& points;
+    AtBound givesInIf97 = gives;
 };
 
 using Points = std::vector<std::vector<HostArg>>;
@@ -72,12 +75,12 @@ const Points kHighestPressureH = {
 // have no state (any number passes).
 const BoundGroup kBoundGroups[] = {
     {  AtBound::finite,     "h1Sat h2Sat v1Sat v2Sat s1Sat s2Sat Cp1Sat Cp2Sat",    kLowestSaturation},
-    {AtBound::positive, "Cp1Sat Cp2Sat Visc1Sat Visc2Sat Lambda1Sat Lambda2Sat",     kSaturationTo374},
-    {  AtBound::finite,                                     "h_tp v_tp s_tp Cp",             kCorners},
+    {AtBound::positive, "Cp1Sat Cp2Sat Visc1Sat Visc2Sat Lambda1Sat Lambda2Sat",     kSaturationTo374,AtBound::undefined},
+    {  AtBound::finite,                                     "h_tp v_tp s_tp Cp",             kCorners                    },
     {AtBound::accepted,                                   "t_ph s_ph v_ph x_ph",     kPressureBoundsH},
-    {AtBound::accepted,                                   "t_ps h_ps v_ps x_ps",     kPressureBoundsS},
+    {AtBound::accepted,                                   "t_ps h_ps v_ps x_ps",     kPressureBoundsS                    },
     {AtBound::positive,                                                  "Visc",          kHighCorner},
-    {AtBound::positive,                                                "Lambda", kConductivityCorners},
+    {AtBound::positive,                                                "Lambda", kConductivityCorners                    },
     {AtBound::positive,                                               "Visc_ph",    kHighestPressureH},
 };
 
@@ -87,7 +90,7 @@ std::vector<BoundCase> boundCases() {
         for (const std::vector<HostArg>& point : group.points) {
             std::istringstream functions(group.functions);
             for (std::string function; functions >> function;)
-                cases.push_back({function, point, group.gives});
+                cases.push_back({function, point, group.gives, group.givesInIf97});
         }
     return cases;
 }
@@ -100,10 +103,15 @@ TEST_P(BoundCaseTest, IsComputed) {
     ASSERT_TRUE(out.found) << c.function;
     ASSERT_EQ(out.status, 0);
     const double x = out.scalar.re;
-    if (c.gives != AtBound::accepted) {
+    const AtBound gives = if97EditionLoaded() ? c.givesInIf97 : c.gives;
+    if (gives == AtBound::undefined) {
+        EXPECT_TRUE(std::isnan(x)) << x;
+        return;
+    }
+    if (gives != AtBound::accepted) {
         EXPECT_TRUE(std::isfinite(x)) << x;
     }
-    if (c.gives == AtBound::positive) {
+    if (gives == AtBound::positive) {
         EXPECT_GT(x, 0.0);
     }
 }

@@ -1,7 +1,8 @@
 // The binding's failure paths, each in its own process (a library attaches once):
-//   failure_paths_test refused-table   the host refuses the error table
-//   failure_paths_test incomplete      the host lacks an entry point
-// In both the extension still loads and registers nothing.
+//   failure_paths_test refused-table [--legacy | --if97]   the host refuses the error table
+//   failure_paths_test incomplete [--legacy | --if97]      the host lacks an entry point
+// In both the extension (of the current edition, or the one named) still loads and
+// registers nothing.
 #include <cstdio>
 #include <cstring>
 
@@ -10,10 +11,15 @@
 int main(int argc, char** argv) {
     const bool refused = argc > 1 && std::strcmp(argv[1], "refused-table") == 0;
     const bool legacy = argc > 2 && std::strcmp(argv[2], "--legacy") == 0;
+    const bool if97 = argc > 2 && std::strcmp(argv[2], "--if97") == 0;
 #ifdef _WIN32
-    const char* library = legacy ? "boilerfn-legacy.dll" : "boilerfn.dll";
+    const char* library = legacy ? "boilerfn-legacy.dll"
+                          : if97 ? "boilerfn-if97.dll"
+                                 : "boilerfn.dll";
 #else
-    const char* library = legacy ? "libboilerfn-legacy.so" : "libboilerfn.so";
+    const char* library = legacy ? "libboilerfn-legacy.so"
+                          : if97 ? "libboilerfn-if97.so"
+                                 : "libboilerfn.so";
 #endif
     // The incomplete host lives one folder below the extensions.
     char path[256];

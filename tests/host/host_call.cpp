@@ -1,5 +1,7 @@
 #include "tests/host/host_call.hpp"
 
+#include <string>
+
 #include <cstring>
 
 #include "subhost/subhost.h"
@@ -7,7 +9,7 @@
 namespace boilerfn::test {
 namespace {
 
-bool legacyLoaded = false;
+std::string loaded = "current";
 
 // Host-side storage of one argument record.
 struct ArgRecord {
@@ -97,18 +99,28 @@ HostOutcome callHost(const std::string& function, const std::vector<HostArg>& ar
     return outcome;
 }
 
-bool loadEdition(bool legacy) {
-    legacyLoaded = legacy;
+bool loadEdition(const std::string& edition) {
+    loaded = edition;
+    // boilerfn for the current edition, boilerfn-NAME for the others.
+    const std::string base = edition == "current" ? "boilerfn" : "boilerfn-" + edition;
 #ifdef _WIN32
-    const char* file = legacy ? "boilerfn-legacy.dll" : "boilerfn.dll";
+    const std::string file = base + ".dll";
 #else
-    const char* file = legacy ? "libboilerfn-legacy.so" : "libboilerfn.so";
+    const std::string file = "lib" + base + ".so";
 #endif
-    return subhostLoad(file) != 0;
+    return subhostLoad(file.c_str()) != 0;
+}
+
+const std::string& loadedEdition() {
+    return loaded;
 }
 
 bool legacyEditionLoaded() {
-    return legacyLoaded;
+    return loaded == "legacy";
+}
+
+bool if97EditionLoaded() {
+    return loaded == "if97";
 }
 
 } // namespace boilerfn::test

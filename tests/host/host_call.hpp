@@ -39,9 +39,11 @@ inline constexpr double kSentinel = -12345.678;
 
 HostOutcome callHost(const std::string& function, const std::vector<HostArg>& args);
 
-// Loads the edition named on the command line (--legacy for the legacy edition); returns
+// Loads the edition named on the command line ("current", "legacy" or "if97"); returns
 // false when it cannot be loaded.
-bool loadEdition(bool legacy);
+bool loadEdition(const std::string& edition);
+const std::string& loadedEdition();
 bool legacyEditionLoaded();
+bool if97EditionLoaded();
 
 } // namespace boilerfn::test

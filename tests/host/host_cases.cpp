@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/catalogue.hpp"
+
 namespace boilerfn::test {
 
 std::string hostCaseName(const testing::TestParamInfo<HostCase>& info) {
@@ -31,6 +33,13 @@ namespace {
 
 std::FILE* caseLog = nullptr;
 
+// Whether a user function takes any part of the water and steam formulation, as its
+// catalogue row names it.
+bool restsOnSteam(const std::string& function) {
+    const host::CatalogueRow* row = host::findFunction(function, host::Edition::current);
+    return row != nullptr && row->doc.reference.steam != host::kNoSteam;
+}
+
 void logArgs(const std::vector<HostArg>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const HostArg& a = args[i];
@@ -52,7 +61,7 @@ void logArgs(const std::vector<HostArg>& args) {
 
 void logCase(const HostCase& c, const HostOutcome& out) {
     std::fprintf(caseLog, "{\"edition\":\"%s\",\"function\":\"%s\",\"args\":[",
-                 legacyEditionLoaded() ? "legacy" : "current", c.function.c_str());
+                 loadedEdition().c_str(), c.function.c_str());
     logArgs(c.args);
     std::fprintf(caseLog, "],\"status\":%d,\"row\":%s,\"result\":[", out.status,
                  out.resultCols > 0 ? "true" : "false");
@@ -75,8 +84,12 @@ void setCaseLog(std::FILE* log) {
 TEST_P(HostCaseTest, MatchesExpected) {
     const HostCase& c = GetParam();
     if ((c.only == Only::current && legacyEditionLoaded()) ||
-        (c.only == Only::legacy && !legacyEditionLoaded()))
+        (c.only == Only::legacy && !legacyEditionLoaded()) ||
+        (c.only == Only::if97 && !if97EditionLoaded()))
         GTEST_SKIP() << "not in this edition";
+    if (if97EditionLoaded() && c.only != Only::if97 && c.expected.status == 0 &&
+        restsOnSteam(c.function))
+        GTEST_SKIP() << "a value of the current edition's water and steam formulation";
     const HostOutcome out = callHost(c.function, c.args);
     ASSERT_TRUE(out.found) << c.function << " is not registered";
     if (caseLog != nullptr)

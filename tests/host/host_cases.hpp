@@ -19,7 +19,11 @@ namespace boilerfn::test {
 // A NaN argument, as a worksheet can pass one.
 inline constexpr double kUndefinedArgument = std::numeric_limits<double>::quiet_NaN();
 
-enum class Only { both, current, legacy };
+// The editions a case runs in: every one (both), those of the current function set (current:
+// the current and the IF97 edition), the legacy edition, the IF97 edition. In the IF97
+// edition a case of a function that rests on the water and steam formulation checks its error
+// code alone: its values are those of the IF97 table (if97_cases.cpp).
+enum class Only { both, current, legacy, if97 };
 
 struct Expected {
     std::int32_t status = 0;    // 0: a value, otherwise the error code

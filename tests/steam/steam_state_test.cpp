@@ -196,7 +196,8 @@ TEST(SteamState, Phase) {
     EXPECT_EQ(statePH(1, -1.0).phase, Phase::none);
     EXPECT_EQ(statePS(10, 6e3).phase, Phase::vapour);
     EXPECT_EQ(stateTV(100, 1.0).phase, Phase::wet);
-    EXPECT_EQ(stateTV(100, 0.001).phase, Phase::liquid);
+    // Compressed by some 8 MPa (0.001 m³/kg would take 100.7 MPa in IAPWS-IF97, beyond it).
+    EXPECT_EQ(stateTV(100, 0.00104).phase, Phase::liquid);
     EXPECT_EQ(stateTV(100, -1.0).phase, Phase::none);
     EXPECT_TRUE(std::isnan(temperature(statePH(1, kNaN))));
 }

@@ -28,13 +28,6 @@ std::string padded(const std::string& s, std::size_t width) {
     return s + std::string(w < width ? width - w : 0, ' ');
 }
 
-bool takesFuel(const host::CatalogueRow& row) {
-    for (std::uint32_t i = 0; i < row.record.argCount; ++i)
-        if (row.args[i].kind != host::ArgumentKind::scalar)
-            return true;
-    return false;
-}
-
 std::string hostText(std::int32_t code) {
     std::string quoted = "\"";
     quoted += text(subhostErrorText(code));
@@ -129,7 +122,7 @@ std::string helpText(const host::CatalogueRow& row, host::Edition edition, int d
     s += "  reference:  " + host::referenceText(row, edition) + "\n";
     s += "  registered: " + text(row.record.name) + "(" + text(row.record.parameters) + ")  \"" +
          text(host::registeredDescription(row, edition)) + "\"\n";
-    if (row.doc.example != nullptr && (edition == host::Edition::current || !takesFuel(row))) {
+    if (host::exampleHolds(row, edition)) {
         Worksheet sheet;
         const LineResult r = sheet.evaluate(row.doc.example);
         std::string value;

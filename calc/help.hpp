@@ -19,7 +19,7 @@ int listFunctions(std::FILE* out, host::Edition edition, const std::string& word
 // The help of a function: parameters with their units and ranges, the result and its unit,
 // the error codes with an English gloss beside the host's text, what it returns outside its
 // domain, the registered strings and its example evaluated through the substitute host (in
-// the current edition, and in the legacy one for functions that take no fuel).
+// every edition the example holds in: not in the legacy one for a fuel vector).
 std::string helpText(const host::CatalogueRow& row, host::Edition edition, int digits, bool units);
 
 } // namespace boilerfn::calc

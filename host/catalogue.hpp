@@ -43,6 +43,11 @@ const char* fuelUnit(Edition edition);
 // own unit ("" if dimensionless).
 const char* argumentUnit(const ArgumentInfo& argument, Edition edition);
 
+// Whether a row's example, a call written for the current edition, is a call of `edition`
+// too: every argument takes the unit there that it takes in the current edition (a fuel
+// vector in percent does not take the example's fractions).
+bool exampleHolds(const CatalogueRow& row, Edition edition);
+
 // The formulation, correlation or method a row follows in an edition: its own reference,
 // then the parts of the edition's water and steam formulation it rests on, joined by "; ".
 std::string referenceText(const CatalogueRow& row, Edition edition);

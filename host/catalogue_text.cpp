@@ -1,6 +1,6 @@
 // English texts that go with the catalogue: field headings, the unit of fuel components and
-// the references in each edition, the glosses of the host's error codes; and the values of
-// the markers.
+// the references in each edition, the editions an example holds in, the glosses of the host's
+// error codes; and the values of the markers.
 #include "host/catalogue.hpp"
 
 #include <string_view>
@@ -59,6 +59,16 @@ const char* argumentUnit(const ArgumentInfo& argument, Edition edition) {
     if (argument.kind == ArgumentKind::countedFuel)
         return fuelUnit(edition);
     return argument.unit != nullptr ? argument.unit : "";
+}
+
+bool exampleHolds(const CatalogueRow& row, Edition edition) {
+    if (row.doc.example == nullptr)
+        return false;
+    for (std::uint32_t a = 0; a < row.record.argCount; ++a)
+        if (std::string_view(argumentUnit(row.args[a], edition)) !=
+            argumentUnit(row.args[a], Edition::current))
+            return false;
+    return true;
 }
 
 std::string referenceText(const CatalogueRow& row, Edition edition) {

@@ -57,6 +57,12 @@ def pSat(t: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.pSat(100))
+    0.1014179779
     """
 @overload
 def pSat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -86,6 +92,12 @@ def tSat(p: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.tSat(1))
+    179.8856324
     """
 @overload
 def tSat(p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -115,6 +127,12 @@ def h1Sat(t: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.h1Sat(100))
+    419.099155
     """
 @overload
 def h1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -144,6 +162,12 @@ def h2Sat(t: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.h2Sat(100))
+    2675.572029
     """
 @overload
 def h2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -173,6 +197,12 @@ def v1Sat(t: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.v1Sat(100))
+    0.001043455457
     """
 @overload
 def v1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -202,6 +232,12 @@ def v2Sat(t: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.v2Sat(200))
+    0.1272223214
     """
 @overload
 def v2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -231,6 +267,12 @@ def s1Sat(t: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.s1Sat(100))
+    1.307014328
     """
 @overload
 def s1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -260,6 +302,12 @@ def s2Sat(t: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.s2Sat(100))
+    7.354077051
     """
 @overload
 def s2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -289,6 +337,12 @@ def Cp1Sat(t: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Cp1Sat(300))
+    5.751523266
     """
 @overload
 def Cp1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -318,6 +372,12 @@ def Cp2Sat(t: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Cp2Sat(300))
+    6.223086806
     """
 @overload
 def Cp2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -347,6 +407,12 @@ def Visc1Sat(t: float, /) -> Any:
     References
     ----------
     The IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Visc1Sat(100))
+    0.0002815850194
     """
 @overload
 def Visc1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -376,6 +442,12 @@ def Visc2Sat(t: float, /) -> Any:
     References
     ----------
     The IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Visc2Sat(100))
+    1.223215812e-05
     """
 @overload
 def Visc2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -405,6 +477,12 @@ def Lambda1Sat(t: float, /) -> Any:
     References
     ----------
     The IAPWS Formulation 2011 for the Thermal Conductivity of Ordinary Water Substance (IAPWS R15-11) with its critical enhancement evaluated from IAPWS-IF97 as the release recommends for industrial use; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Lambda1Sat(100))
+    0.6772168438
     """
 @overload
 def Lambda1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -434,6 +512,12 @@ def Lambda2Sat(t: float, /) -> Any:
     References
     ----------
     The IAPWS Formulation 2011 for the Thermal Conductivity of Ordinary Water Substance (IAPWS R15-11) with its critical enhancement evaluated from IAPWS-IF97 as the release recommends for industrial use; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Lambda2Sat(100))
+    0.02457022412
     """
 @overload
 def Lambda2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -465,6 +549,12 @@ def h_tp(t: float, p: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.h_tp(540, 13.5))
+    3439.642893
     """
 @overload
 def h_tp(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -496,6 +586,12 @@ def v_tp(t: float, p: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.v_tp(540, 13.5))
+    0.02533068092
     """
 @overload
 def v_tp(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -527,6 +623,12 @@ def s_tp(t: float, p: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.s_tp(300, 10))
+    3.248366133
     """
 @overload
 def s_tp(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -558,6 +660,12 @@ def Cp(t: float, p: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Cp(100, 1))
+    4.214577262
     """
 @overload
 def Cp(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -589,6 +697,12 @@ def Visc(t: float, p: float, /) -> Any:
     References
     ----------
     The IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Visc(540, 13.5))
+    3.091730985e-05
     """
 @overload
 def Visc(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -620,6 +734,12 @@ def Lambda(t: float, p: float, /) -> Any:
     References
     ----------
     The IAPWS Formulation 2011 for the Thermal Conductivity of Ordinary Water Substance (IAPWS R15-11) with its critical enhancement evaluated from IAPWS-IF97 as the release recommends for industrial use; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Lambda(540, 13.5))
+    0.08382975687
     """
 @overload
 def Lambda(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -651,6 +771,12 @@ def t_ps(p: float, s: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.t_ps(10, 6))
+    358.7605958
     """
 @overload
 def t_ps(p: ArrayLike, s: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -682,6 +808,12 @@ def h_ps(p: float, s: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.h_ps(10, 6))
+    2957.9692
     """
 @overload
 def h_ps(p: ArrayLike, s: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -713,6 +845,12 @@ def v_ps(p: float, s: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.v_ps(10, 6))
+    0.0232207333
     """
 @overload
 def v_ps(p: ArrayLike, s: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -744,6 +882,12 @@ def x_ps(p: float, s: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.x_ps(1, 5))
+    0.6435484059
     """
 @overload
 def x_ps(p: ArrayLike, s: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -775,6 +919,12 @@ def t_ph(p: float, h: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.t_ph(13.5, 3438))
+    539.3843064
     """
 @overload
 def t_ph(p: ArrayLike, h: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -806,6 +956,12 @@ def v_ph(p: float, h: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.v_ph(13.5, 3438))
+    0.0253032737
     """
 @overload
 def v_ph(p: ArrayLike, h: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -837,6 +993,12 @@ def s_ph(p: float, h: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.s_ph(13.5, 3438))
+    6.551964424
     """
 @overload
 def s_ph(p: ArrayLike, h: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -868,6 +1030,12 @@ def x_ph(p: float, h: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.x_ph(1, 2000))
+    0.6142248896
     """
 @overload
 def x_ph(p: ArrayLike, h: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -899,6 +1067,12 @@ def Visc_ph(p: float, h: float, /) -> Any:
     References
     ----------
     The IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Visc_ph(13.5, 3438))
+    3.0891712e-05
     """
 @overload
 def Visc_ph(p: ArrayLike, h: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -930,6 +1104,12 @@ def s_tv(t: float, v: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.s_tv(300, 0.05))
+    6.269272022
     """
 @overload
 def s_tv(t: ArrayLike, v: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -961,6 +1141,12 @@ def h_tv(t: float, v: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.h_tv(300, 0.05))
+    2940.290835
     """
 @overload
 def h_tv(t: ArrayLike, v: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -992,6 +1178,12 @@ def p_tv(t: float, v: float, /) -> Any:
     References
     ----------
     IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.p_tv(300, 0.05))
+    4.60543386
     """
 @overload
 def p_tv(t: ArrayLike, v: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1021,6 +1213,12 @@ def ViscAir(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.ViscAir(100))
+    2.30487903e-05
     """
 @overload
 def ViscAir(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1050,6 +1248,12 @@ def ViscGas(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t, for a flue gas of a fixed reference composition.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.ViscGas(1000))
+    0.0001668178599
     """
 @overload
 def ViscGas(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1079,6 +1283,12 @@ def LambdaAir(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.LambdaAir(100))
+    0.03170498739
     """
 @overload
 def LambdaAir(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1108,6 +1318,12 @@ def LambdaGas(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t, for a flue gas of a fixed reference composition.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.LambdaGas(1000))
+    0.1090234872
     """
 @overload
 def LambdaGas(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1137,6 +1353,12 @@ def MPr(r: float, /) -> Any:
     References
     ----------
     The library's own fit of the correction for the water-vapour fraction r of the flue gas.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.MPr(0.11))
+    1.00003436
     """
 @overload
 def MPr(r: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1168,6 +1390,12 @@ def MLambda(t: float, r: float, /) -> Any:
     References
     ----------
     The library's own fit of the correction for the water-vapour fraction r of the flue gas.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.MLambda(1000, 0.05))
+    0.92626365
     """
 @overload
 def MLambda(t: ArrayLike, r: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1199,6 +1427,12 @@ def MVisc(t: float, r: float, /) -> Any:
     References
     ----------
     The library's own fit of the correction for the water-vapour fraction r of the flue gas.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.MVisc(1000, 0.05))
+    0.973155506
     """
 @overload
 def MVisc(t: ArrayLike, r: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1228,6 +1462,12 @@ def PrAir(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.PrAir(100))
+    0.69273
     """
 @overload
 def PrAir(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1257,6 +1497,12 @@ def PrGas(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t, for a flue gas of a fixed reference composition.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.PrGas(100))
+    0.6685353418
     """
 @overload
 def PrGas(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1286,6 +1532,12 @@ def CpCO2(t: float, /) -> Any:
     References
     ----------
     The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CpCO2(1000))
+    2.23347157
     """
 @overload
 def CpCO2(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1315,6 +1567,12 @@ def CpN2(t: float, /) -> Any:
     References
     ----------
     The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CpN2(1000))
+    1.391940469
     """
 @overload
 def CpN2(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1344,6 +1602,12 @@ def CpO2(t: float, /) -> Any:
     References
     ----------
     The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CpO2(1000))
+    1.477004818
     """
 @overload
 def CpO2(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1373,6 +1637,12 @@ def CpH2O(t: float, /) -> Any:
     References
     ----------
     The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CpH2O(1000))
+    1.716263559
     """
 @overload
 def CpH2O(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1402,6 +1672,12 @@ def CpAir(t: float, /) -> Any:
     References
     ----------
     0.21·CpO2 + 0.79·CpN2 + 0.0161·CpH2O: dry air with the water vapour it carries.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CpAir(1000))
+    1.437435826
     """
 @overload
 def CpAir(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1431,6 +1707,12 @@ def HAir(tg: float, /) -> Any:
     References
     ----------
     Tg·CpAir(tg), counted from 0 °C.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.HAir(1000))
+    1437.435826
     """
 @overload
 def HAir(tg: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1460,6 +1742,12 @@ def CpAsh(t: float, /) -> Any:
     References
     ----------
     The library's own fit of the mean specific heat of ash between 0 °C and t, a polynomial in t.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CpAsh(1000))
+    0.9828284615
     """
 @overload
 def CpAsh(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1489,6 +1777,12 @@ def V0Air(Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.V0Air([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    5.80534
     """
 @overload
 def V0Air(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1520,6 +1814,12 @@ def VO2(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    0.24382428
     """
 @overload
 def VO2(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1551,6 +1851,12 @@ def VN2(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VN2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    5.51146232
     """
 @overload
 def VN2(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1582,6 +1888,12 @@ def VCO2(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VCO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    1.04496
     """
 @overload
 def VCO2(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1613,6 +1925,12 @@ def VH2O(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VH2O(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    0.6801591688
     """
 @overload
 def VH2O(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1644,6 +1962,12 @@ def VSO2(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VSO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    0.0069975
     """
 @overload
 def VSO2(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1675,6 +1999,12 @@ def VGas(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VGas(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    7.487400746
     """
 @overload
 def VGas(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1706,6 +2036,12 @@ def rCO2(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.rCO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    0.139562451
     """
 @overload
 def rCO2(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1737,6 +2073,12 @@ def rH2O(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.rH2O(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    0.09084049217
     """
 @overload
 def rH2O(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1768,6 +2110,12 @@ def rO2(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.rO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    0.03256460931
     """
 @overload
 def rO2(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1799,6 +2147,12 @@ def rN2(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.rN2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    0.7360982145
     """
 @overload
 def rN2(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1830,6 +2184,12 @@ def rSO2(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.rSO2(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    0.0009345699847
     """
 @overload
 def rSO2(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1861,6 +2221,12 @@ def CAsh(f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CAsh(1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    0.01818525529
     """
 @overload
 def CAsh(f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1894,6 +2260,12 @@ def CpGas(tg: float, f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CpGas(1000, 1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    11.72551577
     """
 @overload
 def CpGas(tg: ArrayLike, f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1927,6 +2299,12 @@ def HGas(tg: float, f: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.HGas(1000, 1.2, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    11725.51577
     """
 @overload
 def HGas(tg: ArrayLike, f: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1964,6 +2342,12 @@ def FiCross(n: float, tsp1: float, tsp2: float, t1: float, t2: float, /) -> Any:
     References
     ----------
     The library's own relation for the correction factor F(P, R, n) of cross flow, solved by fixed-point iteration.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.FiCross(2, 900, 700, 400, 540))
+    0.9908463039
     """
 @overload
 def FiCross(n: ArrayLike, tsp1: ArrayLike, tsp2: ArrayLike, t1: ArrayLike, t2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2001,6 +2385,12 @@ def dtCross(n: float, tsp1: float, tsp2: float, t1: float, t2: float, /) -> Any:
     References
     ----------
     The counterflow log-mean difference times the cross-flow correction factor F of FiCross.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.dtCross(2, 900, 700, 400, 540))
+    326.0765171
     """
 @overload
 def dtCross(n: ArrayLike, tsp1: ArrayLike, tsp2: ArrayLike, t1: ArrayLike, t2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2036,6 +2426,12 @@ def dtCounterflow(tsp1: float, tsp2: float, t1: float, t2: float, /) -> Any:
     References
     ----------
     The log-mean temperature difference (d2 − d1)/ln(d2/d1) of the end differences.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.dtCounterflow(900, 700, 400, 540))
+    329.0888969
     """
 @overload
 def dtCounterflow(tsp1: ArrayLike, tsp2: ArrayLike, t1: ArrayLike, t2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2071,6 +2467,12 @@ def dtCoflow(tsp1: float, tsp2: float, t1: float, t2: float, /) -> Any:
     References
     ----------
     The log-mean temperature difference (d2 − d1)/ln(d2/d1) of the end differences.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.dtCoflow(900, 700, 400, 540))
+    298.3936898
     """
 @overload
 def dtCoflow(tsp1: ArrayLike, tsp2: ArrayLike, t1: ArrayLike, t2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2106,6 +2508,12 @@ def EmisGas(tg: float, f: float, s: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     Grey-gas emissivity 1 − exp(−k·s) of boiler thermal design, the absorption coefficient k from the CO2 and H2O fractions and, for a solid fuel, the fly ash.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.EmisGas(1100, 1.2, 5, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    0.6915133115
     """
 @overload
 def EmisGas(tg: ArrayLike, f: ArrayLike, s: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2147,6 +2555,12 @@ def Alfa1c(tg: float, vel: float, r: float, dz: float, s1: float, s2: float, z2:
     References
     ----------
     The cross-flow correlation of boiler thermal design for an in-line bank, Nu = 0.2·c_z·c_s·Re^0.65·Pr^0.33, with the water-vapour corrections of the flue gas.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Alfa1c(900, 10, 0.08, 0.038, 0.1, 0.09, 12))
+    71.32344061
     """
 @overload
 def Alfa1c(tg: ArrayLike, vel: ArrayLike, r: ArrayLike, dz: ArrayLike, s1: ArrayLike, s2: ArrayLike, z2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2188,6 +2602,12 @@ def Alfa1s(tg: float, vel: float, r: float, dz: float, s1: float, s2: float, z2:
     References
     ----------
     The cross-flow correlation of boiler thermal design for a staggered bank, Nu = c_z·c_s·Re^0.6·Pr^0.33, with the water-vapour corrections of the flue gas.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Alfa1s(900, 10, 0.08, 0.038, 0.1, 0.09, 12))
+    81.41789771
     """
 @overload
 def Alfa1s(tg: ArrayLike, vel: ArrayLike, r: ArrayLike, dz: ArrayLike, s1: ArrayLike, s2: ArrayLike, z2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2227,6 +2647,12 @@ def Alfa1sAir(tair: float, vel: float, dz: float, s1: float, s2: float, z2: floa
     References
     ----------
     The cross-flow correlation of boiler thermal design for a staggered bank, Nu = c_z·c_s·Re^0.6·Pr^0.33, with the properties of air.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Alfa1sAir(200, 8, 0.038, 0.1, 0.09, 12))
+    70.44315776
     """
 @overload
 def Alfa1sAir(tair: ArrayLike, vel: ArrayLike, dz: ArrayLike, s1: ArrayLike, s2: ArrayLike, z2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2262,6 +2688,12 @@ def Alfa2Gas(tg: float, vel: float, r: float, dw: float, /) -> Any:
     References
     ----------
     Nu = 0.023·Re^0.8·Pr^0.4 (the Dittus–Boelter form) for flow inside tubes.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Alfa2Gas(900, 15, 0.08, 0.05))
+    33.66260491
     """
 @overload
 def Alfa2Gas(tg: ArrayLike, vel: ArrayLike, r: ArrayLike, dw: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2295,6 +2727,12 @@ def Alfar(tg: float, tsurf: float, emis: float, /) -> Any:
     References
     ----------
     Radiation of the flue gas to a grey wall of emissivity 0.85, with the Stefan–Boltzmann constant 5.67e-8 W/(m²·K⁴).
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Alfar(900, 500, 0.2))
+    37.0315648
     """
 @overload
 def Alfar(tg: ArrayLike, tsurf: ArrayLike, emis: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2330,6 +2768,12 @@ def Alfa2(t: float, p: float, vel: float, dw: float, /) -> Any:
     References
     ----------
     Nu = 0.023·Re^0.8·Pr^0.4 (the Dittus–Boelter form) for flow inside tubes; the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; the IAPWS Formulation 2011 for the Thermal Conductivity of Ordinary Water Substance (IAPWS R15-11) with its critical enhancement evaluated from IAPWS-IF97 as the release recommends for industrial use; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Alfa2(480, 13.5, 15, 0.03))
+    2920.775381
     """
 @overload
 def Alfa2(t: ArrayLike, p: ArrayLike, vel: ArrayLike, dw: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2363,6 +2807,12 @@ def Tadiab(f: float, Q: float, Fuel: _Composition, /) -> Any:
     References
     ----------
     The heat balance Q = CpGas(t)·t, solved by fixed-point iteration from 1200 °C.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.Tadiab(1.2, 25000, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    1972.211793
     """
 @overload
 def Tadiab(f: ArrayLike, Q: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2408,6 +2858,12 @@ def FindtKpBis(tg: float, f: float, Q: float, Bo: float, Fkp: float, s: float, P
     References
     ----------
     The furnace heat balance with radiation of boiler thermal design, T″ = Ta/(1 + M·(ψ·a/N)^0.6), iterated to consistency from tg.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.FindtKpBis(1100, 1.2, 25000, 10, 1500, 5, 0.45, 0.45, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    962.0450769
     """
 @overload
 def FindtKpBis(tg: ArrayLike, f: ArrayLike, Q: ArrayLike, Bo: ArrayLike, Fkp: ArrayLike, s: ArrayLike, Psi: ArrayLike, M: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2453,6 +2909,12 @@ def tKpBis(tg: float, f: float, Q: float, Bo: float, Fkp: float, s: float, Psi: 
     References
     ----------
     The furnace heat balance with radiation of boiler thermal design, T″ = Ta/(1 + M·(ψ·a/N)^0.6), evaluated once at tg.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.tKpBis(1100, 1.2, 25000, 10, 1500, 5, 0.45, 0.45, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    971.3900204
     """
 @overload
 def tKpBis(tg: ArrayLike, f: ArrayLike, Q: ArrayLike, Bo: ArrayLike, Fkp: ArrayLike, s: ArrayLike, Psi: ArrayLike, M: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2500,6 +2962,12 @@ def kLUVO(tair: float, tg: float, fair: float, f: float, B: float, Psi: float, d
     References
     ----------
     Nu = A·Re^0.8·Pr^0.4 on the gas and the air side of a rotor of 13 sectors (7 gas, 4 air), k = Psi/(1/α_gas + 1/α_air).
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.kLUVO(150, 250, 1.1, 1.3, 10, 0.85, 0.0096, 0.037, 20, [0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    18.02579518
     """
 @overload
 def kLUVO(tair: ArrayLike, tg: ArrayLike, fair: ArrayLike, f: ArrayLike, B: ArrayLike, Psi: ArrayLike, deff: ArrayLike, A: ArrayLike, FL: ArrayLike, Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2531,6 +2999,12 @@ def XBspec(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLik
     References
     ----------
     Resolution of the proximate and ultimate analysis into the pseudo-species H2O, CO2, CO, H2 and C.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.XBspec([0.2, 0.01, 0.5, 0.06, 0.44, 0.82]).tolist())
+    [0.01111111111, 0.0006583333333, 0.02040833333, 0.0237, 0.01185]
     """
 
 
@@ -2558,6 +3032,12 @@ def V0AirC(Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.V0AirC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    5.8053375
     """
 @overload
 def V0AirC(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2591,6 +3071,12 @@ def VspC(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1.2).tolist())
+    [0.6801591205, 1.0519575, 0.243824175, 5.51145995]
     """
 
 
@@ -2620,6 +3106,12 @@ def VtspC(Fuel: _Composition, f: float, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VtspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1.2))
+    7.487400746
     """
 @overload
 def VtspC(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2653,6 +3145,12 @@ def CpspC(Fuel: _Composition, tg: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CpspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1000, 1.2))
+    11.72551223
     """
 @overload
 def CpspC(Fuel: _Composition | ArrayLike, tg: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2686,6 +3184,12 @@ def HspC(Fuel: _Composition, tg: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.HspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1000, 1.2))
+    11725.51223
     """
 @overload
 def HspC(Fuel: _Composition | ArrayLike, tg: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2715,6 +3219,12 @@ def V0AirG(Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.V0AirG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0]))
+    9.6152
     """
 @overload
 def V0AirG(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2748,6 +3258,12 @@ def VspG(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1.2).tolist())
+    [2.15480472, 1.025, 0.4038384, 9.1302096]
     """
 
 
@@ -2777,6 +3293,12 @@ def VtspG(Fuel: _Composition, f: float, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VtspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1.2))
+    12.71385272
     """
 @overload
 def VtspG(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2810,6 +3332,12 @@ def CpspG(Fuel: _Composition, tg: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CpspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1000, 1.2))
+    19.29270067
     """
 @overload
 def CpspG(Fuel: _Composition | ArrayLike, tg: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2843,6 +3371,12 @@ def HspG(Fuel: _Composition, tg: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.HspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1000, 1.2))
+    19292.70067
     """
 @overload
 def HspG(Fuel: _Composition | ArrayLike, tg: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2872,6 +3406,12 @@ def V0AirB(Fuel: _Composition, /) -> Any:
     References
     ----------
     The oxygen demand of the pseudo-species, 107.184 m³ of air per kmol of oxygen.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.V0AirB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82]))
+    3.6339842
     """
 @overload
 def V0AirB(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2907,6 +3447,12 @@ def VspB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any
     References
     ----------
     The pseudo-species of the fuel burnt in a fixed order (hydrogen to water, carbon monoxide to carbon dioxide, char to carbon monoxide, carbon monoxide again) as far as the oxygen supplied lasts.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1, 1.2).tolist())
+    [0.7797688889, 0.7373333333, 0, 0, 0.1518906667, 3.44943704, 0]
     """
 
 
@@ -2938,6 +3484,12 @@ def VtspB(Fuel: _Composition, r: float, f: float, /) -> Any:
     References
     ----------
     The pseudo-species of the fuel burnt in a fixed order (hydrogen to water, carbon monoxide to carbon dioxide, char to carbon monoxide, carbon monoxide again) as far as the oxygen supplied lasts.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.VtspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1, 1.2))
+    5.118429929
     """
 @overload
 def VtspB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2973,6 +3525,12 @@ def CpspB(Fuel: _Composition, tg: float, r: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the products (CpN2, CpO2, CpCO2, CpH2O), of the unconverted solid (CpAsh) and of its water.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.CpspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1000, 1, 1.2))
+    8.010856224
     """
 @overload
 def CpspB(Fuel: _Composition | ArrayLike, tg: ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3008,6 +3566,12 @@ def HspB(Fuel: _Composition, tg: float, r: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the products (CpN2, CpO2, CpCO2, CpH2O), of the unconverted solid (CpAsh) and of its water.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.HspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1000, 1, 1.2))
+    8010.856224
     """
 @overload
 def HspB(Fuel: _Composition | ArrayLike, tg: ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3041,6 +3605,12 @@ def QwB(Fuel: _Composition, r: float, f: float, /) -> Any:
     References
     ----------
     The heating values of carbon monoxide (10120 kJ/kg), hydrogen (119000 kJ/kg) and carbon (33810 kJ/kg), less 2500 kJ/kg for the moisture of the fuel.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.QwB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 0.5, 1.2))
+    7865.643667
     """
 @overload
 def QwB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3074,6 +3644,12 @@ def DragColebrook(Re: float, d: float, eps: float, /) -> Any:
     References
     ----------
     The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail).
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.DragColebrook(1e5, 0.05, 0.0001))
+    0.02501297714
     """
 @overload
 def DragColebrook(Re: ArrayLike, d: ArrayLike, eps: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3111,6 +3687,12 @@ def cFrict(w: float, d: float, eps: float, rho: float, visc: float, /) -> Any:
     References
     ----------
     The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail).
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.cFrict(2, 0.05, 0.0001, 800, 0.0001))
+    0.4722040461
     """
 @overload
 def cFrict(w: ArrayLike, d: ArrayLike, eps: ArrayLike, rho: ArrayLike, visc: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3146,6 +3728,12 @@ def cFrict1(G: float, d: float, eps: float, p: float, /) -> Any:
     References
     ----------
     The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail); the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.cFrict1(1000, 0.05, 0.0001, 10))
+    0.4735702632
     """
 @overload
 def cFrict1(G: ArrayLike, d: ArrayLike, eps: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3181,6 +3769,12 @@ def cFrict2(w: float, d: float, eps: float, p: float, /) -> Any:
     References
     ----------
     The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail); the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.cFrict2(1.5, 0.05, 0.0001, 10))
+    0.4733875905
     """
 @overload
 def cFrict2(w: ArrayLike, d: ArrayLike, eps: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3212,6 +3806,12 @@ def volFraction(x: float, p: float, /) -> Any:
     References
     ----------
     The homogeneous model, β = 1/(1 + (1/x − 1)·ρ″/ρ′); IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.volFraction(0.3, 10))
+    0.8417848571
     """
 @overload
 def volFraction(x: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3243,6 +3843,12 @@ def voidFraction_Thom(x: float, p: float, /) -> Any:
     References
     ----------
     Thom's void fraction, α = 1/(1 + ((1 − x)/x)·(ρ″/ρ′)^0.89·(μ′/μ″)^0.18); the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.voidFraction_Thom(0.3, 10))
+    0.7582082327
     """
 @overload
 def voidFraction_Thom(x: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3280,6 +3886,12 @@ def voidFraction_VDI(G: float, d: float, eps: float, p: float, x: float, /) -> A
     References
     ----------
     The VDI method, by flow regime; the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.voidFraction_VDI(1000, 0.05, 0.0001, 10, 0.3))
+    0.8187703375
     """
 @overload
 def voidFraction_VDI(G: ArrayLike, d: ArrayLike, eps: ArrayLike, p: ArrayLike, x: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3311,6 +3923,12 @@ def MultiplierTP_Thom(x: float, p: float, /) -> Any:
     References
     ----------
     Thom's multiplier (1 − x)/(1 − α) with Thom's void fraction; the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.MultiplierTP_Thom(0.3, 10))
+    2.895053077
     """
 @overload
 def MultiplierTP_Thom(x: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3348,6 +3966,12 @@ def MultiplierTP_Awada(G: float, d: float, eps: float, x: float, p: float, /) ->
     References
     ----------
     Awada's two-phase multiplier with the friction factor of Churchill; the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.MultiplierTP_Awada(1000, 0.05, 0.0001, 0.3, 10))
+    4.391542881
     """
 @overload
 def MultiplierTP_Awada(G: ArrayLike, d: ArrayLike, eps: ArrayLike, x: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3385,6 +4009,12 @@ def MultiplierTP_Friedel(G: float, d: float, eps: float, x: float, p: float, /) 
     References
     ----------
     Friedel's two-phase multiplier with the friction factor of Churchill and the surface tension of water in the IAPWS form; the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.MultiplierTP_Friedel(1000, 0.05, 0.0001, 0.3, 10))
+    5.763358978
     """
 @overload
 def MultiplierTP_Friedel(G: ArrayLike, d: ArrayLike, eps: ArrayLike, x: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3420,6 +4050,12 @@ def MultiplierTP_VDI(G: float, d: float, p: float, x: float, /) -> Any:
     References
     ----------
     The VDI method; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.MultiplierTP_VDI(1000, 0.05, 10, 0.3))
+    4.168073173
     """
 @overload
 def MultiplierTP_VDI(G: ArrayLike, d: ArrayLike, p: ArrayLike, x: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3457,6 +4093,12 @@ def PressureDropFrictionTP_VDI(G: float, d: float, eps: float, p: float, x: floa
     References
     ----------
     The VDI method with the friction factor of the Colebrook equation; the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.PressureDropFrictionTP_VDI(1000, 0.05, 0.0001, 10, 0.3))
+    1429.673801
     """
 @overload
 def PressureDropFrictionTP_VDI(G: ArrayLike, d: ArrayLike, eps: ArrayLike, p: ArrayLike, x: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3502,6 +4144,12 @@ def TwoPhaseDrop(Dw: float, P1: float, i1: float, n: float, d: float, l: float, 
     References
     ----------
     Friction by the Colebrook equation with Thom's multiplier, local losses, and the static head with Thom's void fraction, over the single-phase and the boiling section; the IAPWS Formulation 2008 for the Viscosity of Ordinary Water Substance (IAPWS R12-08) in its form for industrial use, without a critical enhancement, on IF97 densities; IAPWS-IF97, the IAPWS Industrial Formulation 1997 for the Thermodynamic Properties of Water and Steam (Revised Release IAPWS R7-97(2012)), regions 1 to 4, with the backward equations of its supplementary releases finished by Newton's iteration on the forward equations.
+
+    Examples
+    --------
+    >>> import boilerfn.if97
+    >>> print(boilerfn.if97.TwoPhaseDrop(10, 15, 1200, 100, 0.05, 30, 25, 2, 8000))
+    125305.8405
     """
 @overload
 def TwoPhaseDrop(Dw: ArrayLike, P1: ArrayLike, i1: ArrayLike, n: ArrayLike, d: ArrayLike, l: ArrayLike, H: ArrayLike, ksi: ArrayLike, Q: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...

@@ -44,6 +44,12 @@ def pSat(t: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.pSat(100))
+    0.1013245216
     """
 @overload
 def pSat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -73,6 +79,12 @@ def tSat(p: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.tSat(1))
+    179.8808204
     """
 @overload
 def tSat(p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -102,6 +114,12 @@ def h1Sat(t: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.h1Sat(100))
+    419.0647825
     """
 @overload
 def h1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -131,6 +149,12 @@ def h2Sat(t: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.h2Sat(100))
+    2676.327831
     """
 @overload
 def h2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -160,6 +184,12 @@ def v1Sat(t: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.v1Sat(100))
+    0.001043708162
     """
 @overload
 def v1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -189,6 +219,12 @@ def v2Sat(t: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.v2Sat(200))
+    0.1271375214
     """
 @overload
 def v2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -218,6 +254,12 @@ def s1Sat(t: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.s1Sat(100))
+    1.306870775
     """
 @overload
 def s1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -247,6 +289,12 @@ def s2Sat(t: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.s2Sat(100))
+    7.356425387
     """
 @overload
 def s2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -276,6 +324,12 @@ def Cp1Sat(t: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Cp1Sat(300))
+    5.77156953
     """
 @overload
 def Cp1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -305,6 +359,12 @@ def Cp2Sat(t: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Cp2Sat(300))
+    6.137847084
     """
 @overload
 def Cp2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -334,6 +394,12 @@ def Visc1Sat(t: float, /) -> Any:
     References
     ----------
     The IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Visc1Sat(100))
+    0.0002822048303
     """
 @overload
 def Visc1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -363,6 +429,12 @@ def Visc2Sat(t: float, /) -> Any:
     References
     ----------
     The IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Visc2Sat(100))
+    1.227554591e-05
     """
 @overload
 def Visc2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -392,6 +464,12 @@ def Lambda1Sat(t: float, /) -> Any:
     References
     ----------
     The IAPS equation for the thermal conductivity of water substance (1977), λ = λ0·λ1 + λ2 with the critical enhancement λ2; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Lambda1Sat(100))
+    0.678803869
     """
 @overload
 def Lambda1Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -421,6 +499,12 @@ def Lambda2Sat(t: float, /) -> Any:
     References
     ----------
     The IAPS equation for the thermal conductivity of water substance (1977), λ = λ0·λ1 + λ2 with the critical enhancement λ2; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Lambda2Sat(100))
+    0.02509316064
     """
 @overload
 def Lambda2Sat(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -452,6 +536,12 @@ def h_tp(t: float, p: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.h_tp(540, 13.5))
+    3437.999288
     """
 @overload
 def h_tp(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -483,6 +573,12 @@ def v_tp(t: float, p: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.v_tp(540, 13.5))
+    0.02529291908
     """
 @overload
 def v_tp(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -514,6 +610,12 @@ def s_tp(t: float, p: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.s_tp(300, 10))
+    3.249413161
     """
 @overload
 def s_tp(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -545,6 +647,12 @@ def Cp(t: float, p: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Cp(100, 1))
+    4.213629969
     """
 @overload
 def Cp(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -576,6 +684,12 @@ def Visc(t: float, p: float, /) -> Any:
     References
     ----------
     The IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Visc(540, 13.5))
+    3.084056966e-05
     """
 @overload
 def Visc(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -607,6 +721,12 @@ def Lambda(t: float, p: float, /) -> Any:
     References
     ----------
     The IAPS equation for the thermal conductivity of water substance (1977), λ = λ0·λ1 + λ2 with the critical enhancement λ2; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Lambda(540, 13.5))
+    0.08364003574
     """
 @overload
 def Lambda(t: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -638,6 +758,12 @@ def t_ps(p: float, s: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.t_ps(10, 6))
+    358.5792018
     """
 @overload
 def t_ps(p: ArrayLike, s: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -669,6 +795,12 @@ def h_ps(p: float, s: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.h_ps(10, 6))
+    2957.877236
     """
 @overload
 def h_ps(p: ArrayLike, s: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -700,6 +832,12 @@ def v_ps(p: float, s: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.v_ps(10, 6))
+    0.02318282023
     """
 @overload
 def v_ps(p: ArrayLike, s: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -731,6 +869,12 @@ def x_ps(p: float, s: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.x_ps(1, 5))
+    0.6436079379
     """
 @overload
 def x_ps(p: ArrayLike, s: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -762,6 +906,12 @@ def t_ph(p: float, h: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.t_ph(13.5, 3438))
+    539.9993142
     """
 @overload
 def t_ph(p: ArrayLike, h: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -793,6 +943,12 @@ def v_ph(p: float, h: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.v_ph(13.5, 3438))
+    0.02529288856
     """
 @overload
 def v_ph(p: ArrayLike, h: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -824,6 +980,12 @@ def s_ph(p: float, h: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.s_ph(13.5, 3438))
+    6.552343596
     """
 @overload
 def s_ph(p: ArrayLike, h: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -855,6 +1017,12 @@ def x_ph(p: float, h: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.x_ph(1, 2000))
+    0.6142884297
     """
 @overload
 def x_ph(p: ArrayLike, h: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -886,6 +1054,12 @@ def Visc_ph(p: float, h: float, /) -> Any:
     References
     ----------
     The IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Visc_ph(13.5, 3438))
+    3.084054075e-05
     """
 @overload
 def Visc_ph(p: ArrayLike, h: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -917,6 +1091,12 @@ def s_tv(t: float, v: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.s_tv(300, 0.05))
+    6.269068944
     """
 @overload
 def s_tv(t: ArrayLike, v: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -948,6 +1128,12 @@ def h_tv(t: float, v: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.h_tv(300, 0.05))
+    2940.125876
     """
 @overload
 def h_tv(t: ArrayLike, v: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -979,6 +1165,12 @@ def p_tv(t: float, v: float, /) -> Any:
     References
     ----------
     The library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.p_tv(300, 0.05))
+    4.603756802
     """
 @overload
 def p_tv(t: ArrayLike, v: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1008,6 +1200,12 @@ def ViscAir(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.ViscAir(100))
+    2.30487903e-05
     """
 @overload
 def ViscAir(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1037,6 +1235,12 @@ def ViscGas(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t, for a flue gas of a fixed reference composition.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.ViscGas(1000))
+    0.0001668178599
     """
 @overload
 def ViscGas(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1066,6 +1270,12 @@ def LambdaAir(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.LambdaAir(100))
+    0.03170498739
     """
 @overload
 def LambdaAir(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1095,6 +1305,12 @@ def LambdaGas(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t, for a flue gas of a fixed reference composition.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.LambdaGas(1000))
+    0.1090234872
     """
 @overload
 def LambdaGas(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1124,6 +1340,12 @@ def MPr(r: float, /) -> Any:
     References
     ----------
     The library's own fit of the correction for the water-vapour fraction r of the flue gas.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.MPr(0.11))
+    1.00003436
     """
 @overload
 def MPr(r: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1155,6 +1377,12 @@ def MLambda(t: float, r: float, /) -> Any:
     References
     ----------
     The library's own fit of the correction for the water-vapour fraction r of the flue gas.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.MLambda(1000, 0.05))
+    0.92626365
     """
 @overload
 def MLambda(t: ArrayLike, r: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1186,6 +1414,12 @@ def MVisc(t: float, r: float, /) -> Any:
     References
     ----------
     The library's own fit of the correction for the water-vapour fraction r of the flue gas.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.MVisc(1000, 0.05))
+    0.973155506
     """
 @overload
 def MVisc(t: ArrayLike, r: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1215,6 +1449,12 @@ def PrAir(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.PrAir(100))
+    0.69273
     """
 @overload
 def PrAir(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1244,6 +1484,12 @@ def PrGas(t: float, /) -> Any:
     References
     ----------
     The library's own closed-form fit in t, for a flue gas of a fixed reference composition.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.PrGas(100))
+    0.6685353418
     """
 @overload
 def PrGas(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1273,6 +1519,12 @@ def CpCO2(t: float, /) -> Any:
     References
     ----------
     The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.CpCO2(1000))
+    2.23347157
     """
 @overload
 def CpCO2(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1302,6 +1554,12 @@ def CpN2(t: float, /) -> Any:
     References
     ----------
     The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.CpN2(1000))
+    1.391940469
     """
 @overload
 def CpN2(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1331,6 +1589,12 @@ def CpO2(t: float, /) -> Any:
     References
     ----------
     The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.CpO2(1000))
+    1.477004818
     """
 @overload
 def CpO2(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1360,6 +1624,12 @@ def CpH2O(t: float, /) -> Any:
     References
     ----------
     The library's own fit of the mean isobaric specific heat between 0 °C and t, a cubic in T = t + 273.15 per kg times the density at normal conditions.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.CpH2O(1000))
+    1.716263559
     """
 @overload
 def CpH2O(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1389,6 +1659,12 @@ def CpAir(t: float, /) -> Any:
     References
     ----------
     0.21·CpO2 + 0.79·CpN2 + 0.0161·CpH2O: dry air with the water vapour it carries.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.CpAir(1000))
+    1.437435826
     """
 @overload
 def CpAir(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1418,6 +1694,12 @@ def HAir(tg: float, /) -> Any:
     References
     ----------
     Tg·CpAir(tg), counted from 0 °C.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.HAir(1000))
+    1437.435826
     """
 @overload
 def HAir(tg: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1447,6 +1729,12 @@ def CpAsh(t: float, /) -> Any:
     References
     ----------
     The library's own fit of the mean specific heat of ash between 0 °C and t, a polynomial in t.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.CpAsh(1000))
+    0.9828284615
     """
 @overload
 def CpAsh(t: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1827,6 +2115,12 @@ def FiCross(n: float, tsp1: float, tsp2: float, t1: float, t2: float, /) -> Any:
     References
     ----------
     The library's own relation for the correction factor F(P, R, n) of cross flow, solved by fixed-point iteration.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.FiCross(2, 900, 700, 400, 540))
+    0.9908463039
     """
 @overload
 def FiCross(n: ArrayLike, tsp1: ArrayLike, tsp2: ArrayLike, t1: ArrayLike, t2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1864,6 +2158,12 @@ def dtCross(n: float, tsp1: float, tsp2: float, t1: float, t2: float, /) -> Any:
     References
     ----------
     The counterflow log-mean difference times the cross-flow correction factor F of FiCross.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.dtCross(2, 900, 700, 400, 540))
+    326.0765171
     """
 @overload
 def dtCross(n: ArrayLike, tsp1: ArrayLike, tsp2: ArrayLike, t1: ArrayLike, t2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1899,6 +2199,12 @@ def dtCounterflow(tsp1: float, tsp2: float, t1: float, t2: float, /) -> Any:
     References
     ----------
     The log-mean temperature difference (d2 − d1)/ln(d2/d1) of the end differences.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.dtCounterflow(900, 700, 400, 540))
+    329.0888969
     """
 @overload
 def dtCounterflow(tsp1: ArrayLike, tsp2: ArrayLike, t1: ArrayLike, t2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -1934,6 +2240,12 @@ def dtCoflow(tsp1: float, tsp2: float, t1: float, t2: float, /) -> Any:
     References
     ----------
     The log-mean temperature difference (d2 − d1)/ln(d2/d1) of the end differences.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.dtCoflow(900, 700, 400, 540))
+    298.3936898
     """
 @overload
 def dtCoflow(tsp1: ArrayLike, tsp2: ArrayLike, t1: ArrayLike, t2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2010,6 +2322,12 @@ def Alfa1c(tg: float, vel: float, r: float, dz: float, s1: float, s2: float, z2:
     References
     ----------
     The cross-flow correlation of boiler thermal design for an in-line bank, Nu = 0.2·c_z·c_s·Re^0.65·Pr^0.33, with the water-vapour corrections of the flue gas.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Alfa1c(900, 10, 0.08, 0.038, 0.1, 0.09, 12))
+    71.32344061
     """
 @overload
 def Alfa1c(tg: ArrayLike, vel: ArrayLike, r: ArrayLike, dz: ArrayLike, s1: ArrayLike, s2: ArrayLike, z2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2051,6 +2369,12 @@ def Alfa1s(tg: float, vel: float, r: float, dz: float, s1: float, s2: float, z2:
     References
     ----------
     The cross-flow correlation of boiler thermal design for a staggered bank, Nu = c_z·c_s·Re^0.6·Pr^0.33, with the water-vapour corrections of the flue gas.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Alfa1s(900, 10, 0.08, 0.038, 0.1, 0.09, 12))
+    81.41789771
     """
 @overload
 def Alfa1s(tg: ArrayLike, vel: ArrayLike, r: ArrayLike, dz: ArrayLike, s1: ArrayLike, s2: ArrayLike, z2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2090,6 +2414,12 @@ def Alfa1sAir(tair: float, vel: float, dz: float, s1: float, s2: float, z2: floa
     References
     ----------
     The cross-flow correlation of boiler thermal design for a staggered bank, Nu = c_z·c_s·Re^0.6·Pr^0.33, with the properties of air.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Alfa1sAir(200, 8, 0.038, 0.1, 0.09, 12))
+    70.44315776
     """
 @overload
 def Alfa1sAir(tair: ArrayLike, vel: ArrayLike, dz: ArrayLike, s1: ArrayLike, s2: ArrayLike, z2: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2125,6 +2455,12 @@ def Alfa2Gas(tg: float, vel: float, r: float, dw: float, /) -> Any:
     References
     ----------
     Nu = 0.023·Re^0.8·Pr^0.4 (the Dittus–Boelter form) for flow inside tubes.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Alfa2Gas(900, 15, 0.08, 0.05))
+    33.66260491
     """
 @overload
 def Alfa2Gas(tg: ArrayLike, vel: ArrayLike, r: ArrayLike, dw: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2158,6 +2494,12 @@ def Alfar(tg: float, tsurf: float, emis: float, /) -> Any:
     References
     ----------
     Radiation of the flue gas to a grey wall of emissivity 0.85, with the Stefan–Boltzmann constant 5.67e-8 W/(m²·K⁴).
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Alfar(900, 500, 0.2))
+    37.0315648
     """
 @overload
 def Alfar(tg: ArrayLike, tsurf: ArrayLike, emis: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2193,6 +2535,12 @@ def Alfa2(t: float, p: float, vel: float, dw: float, /) -> Any:
     References
     ----------
     Nu = 0.023·Re^0.8·Pr^0.4 (the Dittus–Boelter form) for flow inside tubes; the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the IAPS equation for the thermal conductivity of water substance (1977), λ = λ0·λ1 + λ2 with the critical enhancement λ2; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.Alfa2(480, 13.5, 15, 0.03))
+    2909.405498
     """
 @overload
 def Alfa2(t: ArrayLike, p: ArrayLike, vel: ArrayLike, dw: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2394,6 +2742,12 @@ def XBspec(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLik
     References
     ----------
     Resolution of the proximate and ultimate analysis into the pseudo-species H2O, CO2, CO, H2 and C.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.XBspec([0.2, 0.01, 0.5, 0.06, 0.44, 0.82]).tolist())
+    [0.01111111111, 0.0006583333333, 0.02040833333, 0.0237, 0.01185]
     """
 
 
@@ -2421,6 +2775,12 @@ def V0AirC(Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.V0AirC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]))
+    5.8053375
     """
 @overload
 def V0AirC(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2454,6 +2814,12 @@ def VspC(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.VspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1.2).tolist())
+    [0.6801591205, 1.0519575, 0.243824175, 5.51145995]
     """
 
 
@@ -2483,6 +2849,12 @@ def VtspC(Fuel: _Composition, f: float, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.VtspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1.2))
+    7.487400746
     """
 @overload
 def VtspC(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2516,6 +2888,12 @@ def CpspC(Fuel: _Composition, tg: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.CpspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1000, 1.2))
+    11.72551223
     """
 @overload
 def CpspC(Fuel: _Composition | ArrayLike, tg: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2549,6 +2927,12 @@ def HspC(Fuel: _Composition, tg: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.HspC([0.1, 0.2, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9], 1000, 1.2))
+    11725.51223
     """
 @overload
 def HspC(Fuel: _Composition | ArrayLike, tg: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2578,6 +2962,12 @@ def V0AirG(Fuel: _Composition, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.V0AirG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0]))
+    9.6152
     """
 @overload
 def V0AirG(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2611,6 +3001,12 @@ def VspG(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.VspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1.2).tolist())
+    [2.15480472, 1.025, 0.4038384, 9.1302096]
     """
 
 
@@ -2640,6 +3036,12 @@ def VtspG(Fuel: _Composition, f: float, /) -> Any:
     References
     ----------
     The combustion stoichiometry of the fuel's composition: normal m³ at 22.4 m³ per kmol, air of 21 % oxygen by volume.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.VtspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1.2))
+    12.71385272
     """
 @overload
 def VtspG(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2673,6 +3075,12 @@ def CpspG(Fuel: _Composition, tg: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.CpspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1000, 1.2))
+    19.29270067
     """
 @overload
 def CpspG(Fuel: _Composition | ArrayLike, tg: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2706,6 +3114,12 @@ def HspG(Fuel: _Composition, tg: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the flue-gas components (CpCO2, CpN2, CpO2, CpH2O, and CpAsh for the carried-off ash of a solid fuel) weighted by their stoichiometric amounts.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.HspG([0, 0.95, 0, 0.02, 0, 0.01, 0, 0.015, 0, 0.005, 0], 1000, 1.2))
+    19292.70067
     """
 @overload
 def HspG(Fuel: _Composition | ArrayLike, tg: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2735,6 +3149,12 @@ def V0AirB(Fuel: _Composition, /) -> Any:
     References
     ----------
     The oxygen demand of the pseudo-species, 107.184 m³ of air per kmol of oxygen.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.V0AirB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82]))
+    3.6339842
     """
 @overload
 def V0AirB(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2770,6 +3190,12 @@ def VspB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any
     References
     ----------
     The pseudo-species of the fuel burnt in a fixed order (hydrogen to water, carbon monoxide to carbon dioxide, char to carbon monoxide, carbon monoxide again) as far as the oxygen supplied lasts.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.VspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1, 1.2).tolist())
+    [0.7797688889, 0.7373333333, 0, 0, 0.1518906667, 3.44943704, 0]
     """
 
 
@@ -2801,6 +3227,12 @@ def VtspB(Fuel: _Composition, r: float, f: float, /) -> Any:
     References
     ----------
     The pseudo-species of the fuel burnt in a fixed order (hydrogen to water, carbon monoxide to carbon dioxide, char to carbon monoxide, carbon monoxide again) as far as the oxygen supplied lasts.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.VtspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1, 1.2))
+    5.118429929
     """
 @overload
 def VtspB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2836,6 +3268,12 @@ def CpspB(Fuel: _Composition, tg: float, r: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the products (CpN2, CpO2, CpCO2, CpH2O), of the unconverted solid (CpAsh) and of its water.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.CpspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1000, 1, 1.2))
+    8.010856224
     """
 @overload
 def CpspB(Fuel: _Composition | ArrayLike, tg: ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2871,6 +3309,12 @@ def HspB(Fuel: _Composition, tg: float, r: float, f: float, /) -> Any:
     References
     ----------
     The mean specific heats of the products (CpN2, CpO2, CpCO2, CpH2O), of the unconverted solid (CpAsh) and of its water.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.HspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1000, 1, 1.2))
+    8010.856224
     """
 @overload
 def HspB(Fuel: _Composition | ArrayLike, tg: ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2904,6 +3348,12 @@ def QwB(Fuel: _Composition, r: float, f: float, /) -> Any:
     References
     ----------
     The heating values of carbon monoxide (10120 kJ/kg), hydrogen (119000 kJ/kg) and carbon (33810 kJ/kg), less 2500 kJ/kg for the moisture of the fuel.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.QwB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 0.5, 1.2))
+    7865.643667
     """
 @overload
 def QwB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2937,6 +3387,12 @@ def DragColebrook(Re: float, d: float, eps: float, /) -> Any:
     References
     ----------
     The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail).
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.DragColebrook(1e5, 0.05, 0.0001))
+    0.02501297714
     """
 @overload
 def DragColebrook(Re: ArrayLike, d: ArrayLike, eps: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -2974,6 +3430,12 @@ def cFrict(w: float, d: float, eps: float, rho: float, visc: float, /) -> Any:
     References
     ----------
     The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail).
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.cFrict(2, 0.05, 0.0001, 800, 0.0001))
+    0.4722040461
     """
 @overload
 def cFrict(w: ArrayLike, d: ArrayLike, eps: ArrayLike, rho: ArrayLike, visc: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3009,6 +3471,12 @@ def cFrict1(G: float, d: float, eps: float, p: float, /) -> Any:
     References
     ----------
     The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail); the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.cFrict1(1000, 0.05, 0.0001, 10))
+    0.4735698211
     """
 @overload
 def cFrict1(G: ArrayLike, d: ArrayLike, eps: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3044,6 +3512,12 @@ def cFrict2(w: float, d: float, eps: float, p: float, /) -> Any:
     References
     ----------
     The Colebrook equation 1/√λ = −2·log10(2.51/(Re·√λ) + eps/(3.71·d)), solved by secant steps to a change of 0.001 (its exact root where those fail); the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.cFrict2(1.5, 0.05, 0.0001, 10))
+    0.473386979
     """
 @overload
 def cFrict2(w: ArrayLike, d: ArrayLike, eps: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3075,6 +3549,12 @@ def volFraction(x: float, p: float, /) -> Any:
     References
     ----------
     The homogeneous model, β = 1/(1 + (1/x − 1)·ρ″/ρ′); the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.volFraction(0.3, 10))
+    0.841575053
     """
 @overload
 def volFraction(x: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3106,6 +3586,12 @@ def voidFraction_Thom(x: float, p: float, /) -> Any:
     References
     ----------
     Thom's void fraction, α = 1/(1 + ((1 − x)/x)·(ρ″/ρ′)^0.89·(μ′/μ″)^0.18); the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.voidFraction_Thom(0.3, 10))
+    0.7581775526
     """
 @overload
 def voidFraction_Thom(x: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3143,6 +3629,12 @@ def voidFraction_VDI(G: float, d: float, eps: float, p: float, x: float, /) -> A
     References
     ----------
     The VDI method, by flow regime; the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.voidFraction_VDI(1000, 0.05, 0.0001, 10, 0.3))
+    0.8185459041
     """
 @overload
 def voidFraction_VDI(G: ArrayLike, d: ArrayLike, eps: ArrayLike, p: ArrayLike, x: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3174,6 +3666,12 @@ def MultiplierTP_Thom(x: float, p: float, /) -> Any:
     References
     ----------
     Thom's multiplier (1 − x)/(1 − α) with Thom's void fraction; the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.MultiplierTP_Thom(0.3, 10))
+    2.894685781
     """
 @overload
 def MultiplierTP_Thom(x: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3211,6 +3709,12 @@ def MultiplierTP_Awada(G: float, d: float, eps: float, x: float, p: float, /) ->
     References
     ----------
     Awada's two-phase multiplier with the friction factor of Churchill; the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.MultiplierTP_Awada(1000, 0.05, 0.0001, 0.3, 10))
+    4.385892283
     """
 @overload
 def MultiplierTP_Awada(G: ArrayLike, d: ArrayLike, eps: ArrayLike, x: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3248,6 +3752,12 @@ def MultiplierTP_Friedel(G: float, d: float, eps: float, x: float, p: float, /) 
     References
     ----------
     Friedel's two-phase multiplier with the friction factor of Churchill and the surface tension of water in the IAPWS form; the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.MultiplierTP_Friedel(1000, 0.05, 0.0001, 0.3, 10))
+    5.755323516
     """
 @overload
 def MultiplierTP_Friedel(G: ArrayLike, d: ArrayLike, eps: ArrayLike, x: ArrayLike, p: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3283,6 +3793,12 @@ def MultiplierTP_VDI(G: float, d: float, p: float, x: float, /) -> Any:
     References
     ----------
     The VDI method; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.MultiplierTP_VDI(1000, 0.05, 10, 0.3))
+    4.162588673
     """
 @overload
 def MultiplierTP_VDI(G: ArrayLike, d: ArrayLike, p: ArrayLike, x: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3320,6 +3836,12 @@ def PressureDropFrictionTP_VDI(G: float, d: float, eps: float, p: float, x: floa
     References
     ----------
     The VDI method with the friction factor of the Colebrook equation; the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.PressureDropFrictionTP_VDI(1000, 0.05, 0.0001, 10, 0.3))
+    1427.753974
     """
 @overload
 def PressureDropFrictionTP_VDI(G: ArrayLike, d: ArrayLike, eps: ArrayLike, p: ArrayLike, x: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...
@@ -3365,6 +3887,12 @@ def TwoPhaseDrop(Dw: float, P1: float, i1: float, n: float, d: float, l: float, 
     References
     ----------
     Friction by the Colebrook equation with Thom's multiplier, local losses, and the static head with Thom's void fraction, over the single-phase and the boiling section; the IAPS equation for the viscosity of water substance (1975), μ = μ0·μ1 without a critical enhancement; the library's own formulation of water and steam: the liquid by the sub-region 1 equation of IFC-67 (the 1967 IFC formulation for industrial use) with two added terms, steam and dense fluid by three Helmholtz-function equations in temperature and volume, the saturation line by closed-form series.
+
+    Examples
+    --------
+    >>> import boilerfn.legacy
+    >>> print(boilerfn.legacy.TwoPhaseDrop(10, 15, 1200, 100, 0.05, 30, 25, 2, 8000))
+    125778.8842
     """
 @overload
 def TwoPhaseDrop(Dw: ArrayLike, P1: ArrayLike, i1: ArrayLike, n: ArrayLike, d: ArrayLike, l: ArrayLike, H: ArrayLike, ksi: ArrayLike, Q: ArrayLike, /, out: Any = ..., *, where: ArrayLike = ..., **kwargs: Any) -> NDArray[np.float64]: ...

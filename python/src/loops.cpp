@@ -448,6 +448,13 @@ int convertedLoop(const UFuncPlan& plan, CallTally& tally, char** args, const np
 
 } // namespace
 
+std::int32_t evaluateElement(const UFuncPlan& plan, const double* scalars,
+                             std::span<const double> composition, double* out) {
+    return evaluate(plan, scalars, reinterpret_cast<const char*>(composition.data()),
+                    sizeof(double), static_cast<int>(composition.size()),
+                    reinterpret_cast<char*>(out), sizeof(double));
+}
+
 CallTally::CallTally(const ErrState& modes)
     : rangeMode(modes.rangeMode), undefinedMode(modes.undefinedMode),
       nextSignalCheck(Clock::now() + kSignalInterval) {}

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,12 @@ int longDoubleLoop(const UFuncPlan&, CallTally&, char** args, const npy_intp* di
 int objectLoop(const UFuncPlan&, CallTally&, char** args, const npy_intp* dimensions,
                const npy_intp* steps);
 inline constexpr Loop kLoops[kOperandKinds] = {nullptr, &complexLoop, &longDoubleLoop, &objectLoop};
+
+// One element computed as the loops compute it: the row's adapter called on host records of
+// these values (the scalar arguments in catalogue order, the composition's components); its
+// status, and its value or row (resultColumns values) in `out`, NaN on an error.
+std::int32_t evaluateElement(const UFuncPlan& plan, const double* scalars,
+                             std::span<const double> composition, double* out);
 
 // Warns for what a call has counted, as its modes ask (called with the GIL held, once per call):
 // `complete` when the call has ended, else for the elements computed so far. -1 when a warning

@@ -1,7 +1,7 @@
 #include "python/src/table.hpp"
 
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 #include <vector>
 
 #include "combustion/compositions.hpp"
@@ -16,6 +16,11 @@ using host::CatalogueRow;
 
 const char* editionName() {
     return host::traits(host::builtEdition).name;
+}
+
+std::string moduleName() {
+    return host::builtEdition == host::Edition::current ? "boilerfn"
+                                                        : std::string("boilerfn.") + editionName();
 }
 
 bool countedFuelAdmits(int length) {
@@ -90,9 +95,11 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
 } // namespace
 
 std::string formatNumber(double x) {
+    // As "%.10g" writes it, whatever the locale.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.10g", x);
-    return buffer;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 10);
+    return std::string(buffer, end.ptr);
 }
 
 int plainFuelLength(const CatalogueRow& row) {
@@ -113,9 +120,6 @@ namespace {
 // How a row result is computed on dask arrays: dask takes the sizes of a generalized ufunc's
 // output dimensions from output_sizes alone, not from the fixed size of a signature.
 std::string daskNote(const CatalogueRow& row) {
-    const std::string edition = editionName();
-    const std::string module =
-        host::builtEdition == host::Edition::current ? "boilerfn" : "boilerfn." + edition;
     std::string signature, arguments;
     for (std::uint32_t a = 0; a < row.record.argCount; ++a) {
         const bool composition = row.args[a].kind != ArgumentKind::scalar;
@@ -124,13 +128,13 @@ std::string daskNote(const CatalogueRow& row) {
     }
     return "\nOn dask arrays, which take no fixed dimension from a ufunc's signature:\n"
            "``dask.array.apply_gufunc(" +
-           module + "." + row.record.name + ", \"" + signature + "->(k)\"" + arguments +
+           moduleName() + "." + row.record.name + ", \"" + signature + "->(k)\"" + arguments +
            ", output_sizes={\"k\": " + std::to_string(row.resultColumns) + "})``.\n";
 }
 
 } // namespace
 
-std::string docstring(const CatalogueRow& row) {
+std::string docstring(const CatalogueRow& row, const std::string& exampleValue) {
     const host::FunctionDoc& d = row.doc;
     std::string parameters;
     for (std::uint32_t a = 0; a < row.record.argCount; ++a)
@@ -164,12 +168,12 @@ std::string docstring(const CatalogueRow& row) {
     if (!reference.empty())
         reference[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reference[0])));
     doc += "\nReferences\n----------\n" + reference + ".\n";
-    // The example as a doctest: the value shown is the calculator's, at 10 significant digits,
+    // The example as a doctest: the value shown is this edition's, at 10 significant digits,
     // and the doctests compare the printed value (a row result as a list) at those digits.
-    if (d.example != nullptr && host::builtEdition == host::Edition::current)
-        doc += "\nExamples\n--------\n>>> import boilerfn\n>>> print(boilerfn." +
-               std::string(d.example) + (row.resultColumns > 0 ? ".tolist()" : "") + ")\n" +
-               text(d.exampleValue) + "\n";
+    if (!exampleValue.empty())
+        doc += "\nExamples\n--------\n>>> import " + moduleName() + "\n>>> print(" + moduleName() +
+               "." + d.example + (row.resultColumns > 0 ? ".tolist()" : "") + ")\n" + exampleValue +
+               "\n";
     return doc;
 }
 

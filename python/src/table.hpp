@@ -11,8 +11,10 @@
 
 namespace boilerfn::python {
 
-// "current" or "legacy": the edition this module is built as.
+// "current", "legacy" or "if97": the edition this module is built as.
 const char* editionName();
+// The Python module of this edition's functions: "boilerfn", "boilerfn.legacy", "boilerfn.if97".
+std::string moduleName();
 
 // Whether this edition's combustion model has a formula for a fuel vector of `length` components.
 bool countedFuelAdmits(int length);
@@ -24,8 +26,9 @@ std::string compositionShapeMessage(const host::CatalogueRow& row, int index, lo
 // A number as the docstrings and messages write it: 10 significant digits.
 std::string formatNumber(double x);
 
-// The ufunc's docstring.
-std::string docstring(const host::CatalogueRow& row);
+// The ufunc's docstring, with the value of its example in this edition (python/src/example.hpp;
+// none where it is "").
+std::string docstring(const host::CatalogueRow& row, const std::string& exampleValue);
 
 // A list with one dict per row of this edition, in catalogue order.
 PyObject* catalogueTable();

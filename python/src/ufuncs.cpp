@@ -7,7 +7,7 @@
 // row result a fixed trailing dimension ("(n),()->(4)"). Every ufunc takes float64, complex128
 // and object operands (python/src/numpy_loops.cpp).
 //
-// Built twice, once per edition: BOILERFN_MODULE names the module (_core or _legacy).
+// Built once per edition: BOILERFN_MODULE names the module (_core, _legacy or _if97).
 #define BOILERFN_IMPORTS_NUMPY
 #include "python/src/numpy.hpp"
 
@@ -18,6 +18,7 @@
 
 #include "host/catalogue.hpp"
 #include "python/src/errstate.hpp"
+#include "python/src/example.hpp"
 #include "python/src/numpy_loops.hpp"
 #include "python/src/states.hpp"
 #include "python/src/table.hpp"
@@ -63,7 +64,7 @@ PyObject* makeUFunc(const CatalogueRow& row) {
             plan.signature += std::to_string(plan.resultColumns);
         plan.signature += ")";
     }
-    plan.doc = docstring(row);
+    plan.doc = docstring(row, exampleValue(plan));
     return makeUFuncObject(plan, entry.functions, entry.data);
 }
 

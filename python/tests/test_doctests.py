@@ -6,6 +6,7 @@ import re
 import pytest
 
 import boilerfn
+import boilerfn.if97
 
 # A number of an output, not part of a name (the 2 of CO2).
 NUMBER = re.compile(r"(?<![\w.])[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?(?![\w.])")
@@ -33,13 +34,28 @@ def failures_of(tests):
     return reports, runner.tries
 
 
-def test_every_user_functions_example_runs_and_gives_its_value():
+@pytest.mark.parametrize("edition, module", [("current", "boilerfn"), ("legacy", "boilerfn.legacy"),
+                                             ("if97", "boilerfn.if97")])
+def test_every_user_functions_example_runs_and_gives_its_editions_value(edition, module):
+    # Each edition's docstrings show the example's value in that edition; the examples give
+    # fuel vectors in fractions, which the legacy edition takes in percent, so its functions
+    # of a fuel vector show none.
+    module = importlib.import_module(module)
     parser = doctest.DocTestParser()
-    tests = [parser.get_doctest(f.__doc__, {}, name, None, 0)
-             for name, f in sorted(boilerfn._core.ufuncs.items())]
+    tests, fuel_vectors = [], 0
+    for row in boilerfn.catalogue(edition):
+        tests.append(parser.get_doctest(getattr(module, row["name"]).__doc__, {}, row["name"],
+                                        None, 0))
+        fuel_vectors += any(p["kind"] == "fuel vector" for p in row["parameters"])
     reports, tries = failures_of(tests)
     assert not reports, "".join(reports[:3])
-    assert tries == 2 * len(tests)  # an import and a call each
+    shown = len(tests) - (fuel_vectors if edition == "legacy" else 0)
+    assert tries == 2 * shown  # an import and a call each
+
+
+def test_the_if97_examples_show_if97_values():
+    # IAPWS-IF97 at 540 °C and 13.5 MPa, where the library's own formulation gives 3437.999288.
+    assert ">>> print(boilerfn.if97.h_tp(540, 13.5))\n3439.642893\n" in boilerfn.if97.h_tp.__doc__
 
 
 @pytest.mark.parametrize("module", ["boilerfn", "boilerfn.if97", "boilerfn._errors", "boilerfn.states",

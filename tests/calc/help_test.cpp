@@ -25,21 +25,24 @@ TEST(Help, EveryExampleIsShownWithItsValue) {
     EXPECT_GT(examples, 0);
 }
 
-TEST(Help, LegacyHelpLeavesOutExamplesOfFuels) {
-    // The examples take fuels in fractions, as the current edition does; the legacy edition
-    // takes percent, so its help shows no example where a fuel is passed.
+TEST(Help, ExamplesAreLeftOutWhereAFuelVectorTakesPercent) {
+    // The examples take fuels in fractions, as the current edition does. The legacy edition
+    // takes a fuel vector in percent, so its help shows no example where one is passed; its
+    // composition rows take fractions, as do all the IF97 edition's arguments.
     for (std::size_t i = 0; i < host::catalogueSize; ++i) {
         const host::CatalogueRow& row = host::catalogue[i];
-        bool fuel = false;
+        if (row.doc.example == nullptr)
+            continue;
+        bool fuelVector = false;
         for (std::uint32_t a = 0; a < row.record.argCount; ++a)
-            fuel = fuel || row.args[a].kind != host::ArgumentKind::scalar;
-        if (!host::inEdition(row, host::Edition::legacy) || row.doc.example == nullptr)
+            fuelVector = fuelVector || row.args[a].kind == host::ArgumentKind::countedFuel;
+        EXPECT_NE(helpText(row, host::Edition::if97, 10, true).find("  example:"),
+                  std::string::npos)
+            << row.record.name;
+        if (!host::inEdition(row, host::Edition::legacy))
             continue;
         const std::string help = helpText(row, host::Edition::legacy, 10, true);
-        if (fuel)
-            EXPECT_EQ(help.find("  example:"), std::string::npos) << help;
-        else
-            EXPECT_NE(help.find("  example:"), std::string::npos) << help;
+        EXPECT_EQ(help.find("  example:") == std::string::npos, fuelVector) << help;
         EXPECT_NE(help.find(host::registeredDescription(row, host::Edition::legacy)),
                   std::string::npos);
     }

@@ -22,7 +22,7 @@ inline constexpr double kUndefinedArgument = std::numeric_limits<double>::quiet_
 // The editions a case runs in: every one (both), those of the current function set (current:
 // the current and the IF97 edition), the legacy edition, the IF97 edition. In the IF97
 // edition a case of a function that rests on the water and steam formulation checks its error
-// code alone: its values are those of the IF97 table (if97_cases.cpp).
+// code alone: its values are those of the IF97 tables (if97_cases.cpp), from python3-iapws.
 enum class Only { both, current, legacy, if97 };
 
 struct Expected {

@@ -3,7 +3,9 @@
 // table that tests/reference/if97_values.py prints), and the edges where the edition differs
 // from the current one: no saturated state between IF97's critical point (373.946 °C,
 // 22.064 MPa) and the host's checked bounds (374.12 °C, 22.115 MPa), where the functions give
-// NaN with status 0.
+// NaN with status 0. Then the functions of the other fields that take water and steam inside:
+// their values from python3-iapws's properties, in the correlation or in the library's own
+// function that takes the properties as arguments (cFrict).
 #include "tests/host/host_call.hpp"
 #include "tests/host/host_cases.hpp"
 
@@ -201,6 +203,72 @@ std::vector<HostCase> if97Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(If97, HostCaseTest, testing::ValuesIn(if97Cases()), hostCaseName);
+
+// The functions that take water and steam inside, where their correlation is a closed
+// formula: python3-iapws's properties composed with the published correlation (the lines of
+// if97_values.py that follow the water and steam functions). The VDI void fraction is the
+// homogeneous one in its homogeneous regime.
+std::vector<HostCase> if97CorrelationCases() {
+    std::vector<HostCase> cases = {
+        {         "volFraction",                          {0.05, 1.0}, value(0.9007377953)},
+        {   "voidFraction_Thom",                          {0.05, 1.0}, value(0.7727124395)},
+        {   "MultiplierTP_Thom",                          {0.05, 1.0},  value(4.179727204)},
+        {"MultiplierTP_Friedel",    {1000.0, 0.05, 0.0001, 0.05, 1.0},  value(12.62523774)},
+        {         "volFraction",                          {0.3, 10.0}, value(0.8417848571)},
+        {   "voidFraction_Thom",                          {0.3, 10.0}, value(0.7582082327)},
+        {   "MultiplierTP_Thom",                          {0.3, 10.0},  value(2.895053077)},
+        {"MultiplierTP_Friedel",    {1000.0, 0.05, 0.0001, 0.3, 10.0},  value(5.763358978)},
+        {         "volFraction",                          {0.8, 18.0}, value(0.9422163606)},
+        {   "voidFraction_Thom",                          {0.8, 18.0}, value(0.9222167269)},
+        {   "MultiplierTP_Thom",                          {0.8, 18.0},  value(2.571246901)},
+        {"MultiplierTP_Friedel",    {1000.0, 0.05, 0.0001, 0.8, 18.0},  value(4.801417935)},
+        {    "voidFraction_VDI",    {1000.0, 0.05, 0.0001, 1.0, 0.99},  value(0.999941417)},
+        {    "voidFraction_VDI", {1000.0, 0.05, 0.0001, 10.0, 0.9995},  value(0.999959706)},
+        {               "Alfa2",             {250.0, 10.0, 1.5, 0.04},  value(11034.08237)},
+        {               "Alfa2",             {300.0, 20.0, 2.0, 0.02},  value(15758.52194)},
+        {               "Alfa2",            {480.0, 13.5, 15.0, 0.03},  value(2920.775381)},
+        {               "Alfa2",             {540.0, 5.0, 20.0, 0.03},  value(1252.946615)},
+    };
+    for (HostCase& c : cases)
+        c.only = Only::if97;
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(If97Correlations, HostCaseTest, testing::ValuesIn(if97CorrelationCases()),
+                         hostCaseName);
+
+// The saturated liquid at p by python3-iapws (the last lines of if97_values.py).
+struct SaturatedLiquid {
+    double p;   // MPa
+    double rho; // kg/m³
+    double mu;  // Pa·s
+};
+constexpr SaturatedLiquid kSaturatedLiquid[] = {
+    { 1.0,  887.127451674779, 0.00015048492650911215},
+    {10.0, 688.4113330921654,  8.171623783882482e-05},
+    {18.0, 543.6278889717797,  6.212089908960146e-05},
+};
+
+// cFrict1 and cFrict2 are the Colebrook coefficient of the saturated liquid at p: cFrict, which
+// takes no water and steam inside and solves the Colebrook equation as they do, gives their
+// values on IF97's ρ′ and μ′.
+TEST(If97SaturatedFriction, IsTheColebrookCoefficientOfIf97SaturatedLiquid) {
+    if (!if97EditionLoaded())
+        GTEST_SKIP() << "not in this edition";
+    const auto expectSame = [](const HostOutcome& got, const HostOutcome& want) {
+        ASSERT_EQ(got.status, 0);
+        ASSERT_EQ(want.status, 0);
+        EXPECT_NEAR(got.scalar.re, want.scalar.re, 1e-9 * want.scalar.re);
+    };
+    constexpr double G = 1000.0, w = 1.5, d = 0.05, eps = 0.0001;
+    for (const SaturatedLiquid& s : kSaturatedLiquid) {
+        SCOPED_TRACE(s.p);
+        expectSame(callHost("cFrict1", {G, d, eps, s.p}),
+                   callHost("cFrict", {G / s.rho, d, eps, s.rho, s.mu}));
+        expectSame(callHost("cFrict2", {w, d, eps, s.p}),
+                   callHost("cFrict", {w, d, eps, s.rho, s.mu}));
+    }
+}
 
 } // namespace
 } // namespace boilerfn::test

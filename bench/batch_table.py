@@ -30,6 +30,10 @@ HEADER = {
 }
 KIND = {"region 1": "liquid", "region 22": "steam", "region 4": "hot",
         "region 31": "dense", "region 32": "dense", "": ""}
+# The order of the rows: by routine, then by kind of state.
+ROUTINES = ["h_tp", "v_tp", "s_tp", "Cp", "t_ph", "t_ps", "Visc", "Lambda", "pSat"]
+GROUPS = ["region 1", "region 21", "region 22", "region 23", "region 31", "region 32",
+          "region 4", "wet 7", "wet 6", "wet 5", "liquid", "steam", ""]
 TARGET = {"h_tp": 3.0, "v_tp": 3.0, "s_tp": 3.0, "Cp": 3.0, "t_ph": 1.5, "t_ps": 1.5,
           "Visc": 2.0, "Lambda": 2.0}
 
@@ -65,7 +69,13 @@ def main():
     print("| routine / states | loop ns/state | batch ns/state | speed-up | target |"
           " batch ns/state at 3.21 GHz | IF97 header ns/call at 3.21 GHz |")
     print("|---|---|---|---|---|---|---|")
-    for row, (scalar, batched, ghz) in best.items():
+    def order(row):
+        routine, _, group = row.partition("/")
+        return (ROUTINES.index(routine) if routine in ROUTINES else len(ROUTINES),
+                GROUPS.index(group) if group in GROUPS else len(GROUPS), row)
+
+    for row in sorted(best, key=order):
+        scalar, batched, ghz = best[row]
         routine, _, group = row.partition("/")
         speedup = scalar / batched
         goal = TARGET.get(routine)

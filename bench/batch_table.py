@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Markdown table of a run of boilerfn_batch_bench (Google Benchmark JSON, medians of
 repetitions): per routine and set of 10^6 states, ns per state of the plain loop of the
-routine and of its batch form, the speed-up and its target, and the batch form's ns per state
-at 3.21 GHz beside the per-call figures of the IF97 header measured side by side with this
-library at that clock.
+routine and of its batch form, the speed-up and its target, the lane efficiency (the batch
+form's time on states alike in every lane of a pack over its time on the states), and the
+batch form's ns per state at 3.21 GHz beside the per-call figures of the IF97 header measured
+side by side with this library at that clock.
 
 Usage: bench/batch_table.py run.json [run2.json ...]
 
-The clock of a run is taken from its reference kernel, 1000 dependent integer additions (one
+Times are the CPU time of the benchmark's thread (a pinned benchmark on a machine shared with
+other work loses no time to them then). The clock of a run is taken from its reference kernel, 1000 dependent integer additions (one
 cycle each on every x86-64 core). Of several runs, each row shows the run with the greatest
 speed-up (the least disturbed by the other work of the machine).
 """
@@ -46,7 +48,7 @@ def medians(path):
         name = b.get("run_name", b["name"]).replace("/iterations:1", "")
         name = REFERENCE if name.startswith(REFERENCE) else name
         unit = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
-        runs[name] = b["real_time"] * unit
+        runs[name] = b["cpu_time"] * unit
     return runs
 
 
@@ -63,19 +65,21 @@ def main():
             row = name[:-7]
             scalar = run[name] / STATES
             batched = run[row + "/batch"] / STATES
+            alike = run.get(row + "/batch alike")
+            efficiency = alike / run[row + "/batch"] if alike else None
             if row not in best or scalar / batched > best[row][0] / best[row][1]:
-                best[row] = (scalar, batched, ghz)
+                best[row] = (scalar, batched, ghz, efficiency)
     print()
     print("| routine / states | loop ns/state | batch ns/state | speed-up | target |"
-          " batch ns/state at 3.21 GHz | IF97 header ns/call at 3.21 GHz |")
-    print("|---|---|---|---|---|---|---|")
+          " lane efficiency | batch ns/state at 3.21 GHz | IF97 header ns/call at 3.21 GHz |")
+    print("|---|---|---|---|---|---|---|---|")
     def order(row):
         routine, _, group = row.partition("/")
         return (ROUTINES.index(routine) if routine in ROUTINES else len(ROUTINES),
                 GROUPS.index(group) if group in GROUPS else len(GROUPS), row)
 
     for row in sorted(best, key=order):
-        scalar, batched, ghz = best[row]
+        scalar, batched, ghz, efficiency = best[row]
         routine, _, group = row.partition("/")
         speedup = scalar / batched
         goal = TARGET.get(routine)
@@ -83,7 +87,8 @@ def main():
         header = HEADER.get((routine, KIND.get(group, None)))
         at_header_clock = batched * ghz / HEADER_GHZ
         print(f"| {row} | {scalar:.1f} | {batched:.1f} | {speedup:.2f}{mark} | "
-              f"{f'{goal:g}×' if goal else '–'} | {at_header_clock:.1f} | "
+              f"{f'{goal:g}×' if goal else '–'} | "
+              f"{f'{efficiency:.2f}' if efficiency else '–'} | {at_header_clock:.1f} | "
               f"{header if header else '–'} |")
 
 

@@ -3,8 +3,10 @@
 // the same run. h, v, s and cp from (t, p) on the states of each region of the (t, p)
 // classification, T(p, h) and T(p, s) on the (p, h) and (p, s) states of each region and of
 // wet steam, viscosity and conductivity on liquid and steam, and the saturation pressure.
-// Each benchmark evaluates its 10^6 states once per iteration; bench/batch_table.py turns
-// the medians into ns per state and the speed-up of the batch form.
+// Each benchmark evaluates its 10^6 states once per iteration; the batch form runs once more
+// on states alike in every lane of a pack, which shows what the lanes lose to their unequal
+// iterations. bench/batch_table.py turns the medians into ns per state, the speed-up of the
+// batch form and its lane efficiency.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -112,15 +114,26 @@ StateArrays inverseStates(const InverseBox& box, const StateArrays* tp, bool byE
     return s;
 }
 
+// The widest pack of the lane sets (AVX2: four doubles).
+constexpr std::size_t kWidestPack = 4;
+
 // The states of the benchmarks by name, each made on its first use (before the timing of the
-// benchmark that asks for it) and kept.
+// benchmark that asks for it) and kept. "alike NAME": the first 1/4 of the states of NAME,
+// each repeated over a whole pack of the widest lane set, so that every lane of a pack takes
+// the same steps (a lane efficiency of 1).
 const StateArrays& statesNamed(const std::string& name) {
     static std::map<std::string, StateArrays> states;
     if (auto found = states.find(name); found != states.end())
         return found->second;
     StateArrays s;
     const std::string group = name.substr(3);
-    if (name.starts_with("tp ")) {
+    if (name.starts_with("alike ")) {
+        const StateArrays& of = statesNamed(name.substr(6));
+        for (std::size_t i = 0; i < kStates; ++i) {
+            s.a.push_back(of.a[i / kWidestPack]);
+            s.b.push_back(of.b[i / kWidestPack]);
+        }
+    } else if (name.starts_with("tp ")) {
         for (const TpBox& box : kTpBoxes)
             if (group == box.name)
                 s = tpStates(box);
@@ -166,12 +179,17 @@ void batchForm(benchmark::State& state, Batch2 batchRoutine, const std::string& 
     }
 }
 
-// The pair of benchmarks of a routine on the states of that name.
+// The benchmarks of a routine on the states of that name: the loop, the batch form, and the
+// batch form on the states alike in every lane of a pack (the ratio of the two batch figures
+// is the lane efficiency of the batch form on those states).
 void registerPair(const std::string& label, Routine2 routine, Batch2 batchRoutine,
                   const std::string& states) {
     benchmark::RegisterBenchmark((label + "/scalar").c_str(), scalarLoop, routine, states)
         ->Iterations(1);
     benchmark::RegisterBenchmark((label + "/batch").c_str(), batchForm, batchRoutine, states)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark((label + "/batch alike").c_str(), batchForm, batchRoutine,
+                                 "alike " + states)
         ->Iterations(1);
 }
 

@@ -78,9 +78,33 @@ def test_markers_count_as_undefined_when_asked_and_stay_the_hosts_values(call, m
     assert np.all(np.asarray(result) == marker)
     (warning,) = messages
     assert isinstance(warning, boilerfn.UndefinedWarning) and f"marker {marker:g}" in str(warning)
-    assert f"{np.size(result)} of the" in str(warning)
     with boilerfn.errstate(undefined="raise"), pytest.raises(boilerfn.UndefinedError):
         call()
+
+
+# NumPy 1.x reports a call at the first block with something to report, before its end.
+WHOLE_CALL = np.lib.NumpyVersion(np.__version__) >= "2.0.0"
+
+
+@pytest.mark.parametrize("offending, counted, counted_early", [
+    (True, "", "; the first element of the call is"),   # a call of one element
+    ([True, False], "; 1 of the call's 2 elements is", "; 1 of the first 2 elements of the call is"),
+    ([True, True, False], "; 2 of the call's 3 elements are",
+     "; 2 of the first 3 elements of the call are"),
+])
+def test_a_warning_counts_the_offending_elements_in_words(offending, counted, counted_early):
+    counted = counted if WHOLE_CALL else counted_early
+    one = np.count_nonzero(offending) == 1
+    _, (warning,) = caught(lambda: boilerfn.h_tp(np.where(offending, 900.0, 100.0), 1.0))
+    assert warning.count == np.count_nonzero(offending)
+    assert str(warning).endswith(
+        counted + (" out of range; its result is NaN" if one else
+                   " out of range; their results are NaN") if counted else "; the result is NaN")
+    # The dryness marker above the critical pressure, of no defined value.
+    with boilerfn.errstate(undefined="warn"):
+        _, (warning,) = caught(lambda: boilerfn.x_ph(np.where(offending, 23.0, 1.0), 2000.0))
+    assert str(warning).endswith(counted + " without a defined value" if counted else
+                                 "has no saturated vapour")
 
 
 def test_warnings_as_errors_propagate_from_the_loop():

@@ -178,15 +178,15 @@ bool addLoops(PyObject* ufunc, const UFuncPlan& plan) {
             {NPY_METH_get_loop, reinterpret_cast<void*>(&startCall)},
             {                0,                             nullptr},
         };
-        PyArrayMethod_Spec spec{plan.row->record.name,
-                                plan.argCount,
-                                1,
-                                NPY_NO_CASTING,
-                                kind == kObject ? NPY_METH_REQUIRES_PYAPI
-                                                : static_cast<NPY_ARRAYMETHOD_FLAGS>(0),
-                                dtypes,
-                                slots};
-        const int status = PyUFunc_AddLoopFromSpec(ufunc, &spec);
+        PyArrayMethod_Spec method{plan.row->record.name,
+                                  plan.argCount,
+                                  1,
+                                  NPY_NO_CASTING,
+                                  kind == kObject ? NPY_METH_REQUIRES_PYAPI
+                                                  : static_cast<NPY_ARRAYMETHOD_FLAGS>(0),
+                                  dtypes,
+                                  slots};
+        const int status = PyUFunc_AddLoopFromSpec(ufunc, &method);
         Py_DECREF(operand);
         Py_DECREF(result);
         if (status < 0)
@@ -265,9 +265,9 @@ bool addFloat64Loop(PyObject* ufunc, const char* name, int nin, int nout) {
         {NPY_METH_get_loop, reinterpret_cast<void*>(&startFloat64Call)},
         {                0,                                    nullptr},
     };
-    PyArrayMethod_Spec spec{
+    PyArrayMethod_Spec method{
         name, nin, nout, NPY_NO_CASTING, static_cast<NPY_ARRAYMETHOD_FLAGS>(0), dtypes, slots};
-    if (PyUFunc_AddLoopFromSpec(ufunc, &spec) < 0)
+    if (PyUFunc_AddLoopFromSpec(ufunc, &method) < 0)
         return false;
     PyObject* types = PyTuple_New(nin + nout);
     if (types == nullptr)

@@ -240,6 +240,8 @@ class Fuel:
 
     def __array__(self, dtype=None, copy=None):
         row = self._row()
+        if copy:  # np.array(fuel): an array of its own, not the fuel's
+            return np.array(row, dtype=dtype)
         return row if dtype is None else row.astype(dtype)
 
     def _row(self):

@@ -233,6 +233,16 @@ def test_repr_and_html_show_the_state_with_units():
     assert "liquid" in repr(saturation(p=1.0))
 
 
+@pytest.mark.parametrize("edition", ["current", "legacy"])
+def test_a_state_pickles_and_copies_with_its_edition(edition):
+    import copy
+    import pickle
+    state = State(p=[1.0, 10.0], h=2000.0, edition=edition)
+    for twin in (pickle.loads(pickle.dumps(state)), copy.deepcopy(state)):
+        assert twin.edition is edition_of(edition)
+        assert np.array_equal(twin.t, state.t) and list(twin.phase) == list(state.phase)
+
+
 def test_to_frame_has_a_row_per_state_and_columns_with_units():
     pd = pytest.importorskip("pandas")
     frame = State(t=[100.0, 500.0], p=10.0).to_frame()

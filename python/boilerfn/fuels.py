@@ -98,6 +98,7 @@ class Fuel:
         columns = np.broadcast_arrays(*(np.asarray(given.get(c, 0.0), dtype=float)
                                         for c in self.COMPONENTS))
         self._given = np.stack(columns, axis=-1)
+        self._given.flags.writeable = False  # np.asarray(fuel) reads it, and cannot change it
         self.percent = bool(percent)
         self.shape = self._given.shape[:-1]
         self._check_sum()

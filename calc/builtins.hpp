@@ -4,7 +4,9 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "calc/units.hpp"
 #include "calc/value.hpp"
 
 namespace boilerfn::calc {
@@ -14,10 +16,16 @@ struct Builtin;
 // The built-in function of that name, or nullptr.
 const Builtin* findBuiltin(std::string_view name);
 
-// Its value for evaluated arguments; `at` is the column of the call, `argumentsAt` those of
-// its arguments (0-based). Throws the Failure of a wrong number of arguments or of an array
+// The names of the built-in functions.
+std::vector<std::string_view> builtinNames();
+
+// Its value for evaluated arguments; `at` is the column of the call, `firstAt` that of its
+// first argument (0-based). Throws the Failure of a wrong number of arguments or of an array
 // where a scalar is taken.
 Value applyBuiltin(const Builtin& builtin, std::span<const Value> arguments, std::size_t at,
-                   std::span<const std::size_t> argumentsAt);
+                   std::size_t firstAt);
+
+// The unit of its value for arguments of units `arguments`.
+Unit builtinUnit(const Builtin& builtin, std::span<const Unit> arguments);
 
 } // namespace boilerfn::calc

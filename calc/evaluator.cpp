@@ -29,11 +29,13 @@ void checkDepth(int base, int depth, std::size_t at) {
         fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels", at);
 }
 
-// The result of arithmetic on scalars: the note of an operand carries over; a NaN that the
-// operation itself produced gets a note naming it.
-Value arithmetic(double x, const Value& a, const Value& b, char op, std::string_view unit) {
-    Value v = Value::scalar(x, unit);
-    v.note = !a.note.empty() ? a.note : b.note;
+// The result of arithmetic on scalars: it keeps the note of an operand whose value it still
+// is (a NaN, a marker times 1); a NaN that the operation itself produced gets a note naming it.
+Value arithmetic(double x, const Value& a, const Value& b, char op) {
+    Value v = Value::scalar(x);
+    v.note = keptNote(x, a.number, a.note);
+    if (v.note.empty())
+        v.note = keptNote(x, b.number, b.note);
     if (std::isnan(x) && v.note.empty())
         v.note = "no value defined here: " + formatNumber(a.number, 10) + " " + op + " " +
                  formatNumber(b.number, 10);
@@ -72,10 +74,16 @@ Value element(const Value& v, const std::vector<std::size_t>& indices, std::size
         fail("index outside the array (" + std::to_string(v.rows) + " x " + std::to_string(v.cols) +
                  ", counted from 0)",
              at);
-    Value e = Value::scalar(v.elements[row * v.cols + col], v.unit);
+    Value e = Value::scalar(v.elements[row * v.cols + col]);
     if (std::isnan(e.number))
         e.note = v.note;
     return e;
+}
+
+// The message of a name or function that stands for nothing, with the one it may have meant.
+std::string unknown(const char* what, const std::string& name, const std::string& suggestion) {
+    return std::string("unknown ") + what + " '" + name + "'" +
+           (suggestion.empty() ? "" : " (did you mean " + suggestion + "?)");
 }
 
 } // namespace
@@ -98,8 +106,10 @@ Value Evaluator::value(const syntax::Sign& s, int base) {
     checkDepth(base, s.depth, s.at);
     Value v = value(s.operand.get(), base);
     const double x = scalarOf(v, s.at);
-    if (s.sign == '-')
+    if (s.sign == '-') {
         v.number = -x;
+        v.note = keptNote(v.number, x, v.note);
+    }
     return v;
 }
 
@@ -109,10 +119,7 @@ Value Evaluator::value(const syntax::Chain& c, int base) {
         const Value right = value(op.operand.get(), base);
         const double a = scalarOf(left, op.at);
         const double b = scalarOf(right, op.at);
-        // A sum or difference keeps the unit its terms share; a product or quotient has none.
-        const bool additive = op.op == '+' || op.op == '-';
-        left = arithmetic(apply(op.op, a, b), left, right, op.op,
-                          additive && left.unit == right.unit ? left.unit : std::string_view());
+        left = arithmetic(apply(op.op, a, b), left, right, op.op);
     }
     return left;
 }
@@ -121,7 +128,7 @@ Value Evaluator::value(const syntax::Power& p, int base) {
     const Value b = value(p.base.get(), base);
     checkDepth(base, p.depth, p.at);
     const Value e = value(p.exponent.get(), base);
-    return arithmetic(std::pow(scalarOf(b, p.at), scalarOf(e, p.at)), b, e, '^', {});
+    return arithmetic(std::pow(scalarOf(b, p.at), scalarOf(e, p.at)), b, e, '^');
 }
 
 Value Evaluator::value(const syntax::Indexed& x, int base) {
@@ -156,13 +163,12 @@ Value Evaluator::value(const syntax::Array& a, int base) {
     v.isArray = true;
     v.rows = a.rows.size();
     v.cols = a.rows[0].size();
-    bool first = true;
     for (const auto& row : a.rows)
         for (const syntax::Item& item : row) {
             const Value e = value(item.expr.get(), base);
-            v.elements.push_back(scalarOf(e, item.at));
-            v.unit = first || e.unit == v.unit ? e.unit : std::string_view();
-            first = false;
+            if (e.isArray)
+                fail("an element of an array is a number, not an array", item.at);
+            v.elements.push_back(e.number);
         }
     if (!a.closed)
         unread();
@@ -176,25 +182,24 @@ Value Evaluator::value(const syntax::Array& a, int base) {
 
 Value Evaluator::value(const syntax::Call& c, int base) {
     checkDepth(base, c.depth, c.at);
-    std::vector<Value> args;
-    args.reserve(c.args.size());
-    for (const syntax::Item& item : c.args)
-        args.push_back(value(item.expr.get(), base));
+    // The arguments on a stack the evaluator keeps: no allocation per call once it has grown.
+    struct Frame {
+        std::vector<Value>& stack;
+        const std::size_t bottom = stack.size();
+        ~Frame() { stack.resize(bottom); }
+    } frame{arguments_};
+    for (const syntax::Item& item : c.args) {
+        Value v = value(item.expr.get(), base);
+        arguments_.push_back(std::move(v));
+    }
     if (!c.closed)
         unread();
-    if (c.builtin != nullptr) {
-        std::vector<std::size_t> at;
-        for (const syntax::Item& item : c.args)
-            at.push_back(item.at);
-        return applyBuiltin(*c.builtin, args, c.at, at);
-    }
-    return userCall(c, args);
-}
-
-Value Evaluator::userCall(const syntax::Call& c, const std::vector<Value>& args) {
+    const std::span<const Value> args(arguments_.data() + frame.bottom, c.args.size());
+    if (c.builtin != nullptr)
+        return applyBuiltin(*c.builtin, args, c.at, c.args.empty() ? c.at : c.args[0].at);
     const FunctionRecord* record = c.function.record;
     if (record == nullptr)
-        fail("unknown function '" + c.name + "'", c.at);
+        fail(unknown("function", c.name, c.suggestion), c.at);
     if (args.size() != record->argCount)
         fail(c.name + " takes " + std::to_string(record->argCount) + " argument" +
                  (record->argCount == 1 ? "" : "s") + " (" + record->parameters + "), not " +
@@ -206,7 +211,6 @@ Value Evaluator::userCall(const syntax::Call& c, const std::vector<Value>& args)
             fail("argument " + std::to_string(i + 1) + " of " + c.name + " must be " +
                      (wantsArray ? "an array" : "a scalar"),
                  c.args[i].at);
-        noteRangeUnit(c.args[i], c.function, i);
     }
     Value v;
     if (const std::int32_t status = callThroughHost(*record, args, v); status != 0) {
@@ -215,7 +219,6 @@ Value Evaluator::userCall(const syntax::Call& c, const std::vector<Value>& args)
             scalars.push_back(a.isArray ? NAN : a.number);
         throw Failure{c.at + 1, errorMessage(c.function, scalars, status), status};
     }
-    v.unit = resultUnit(c.function);
     for (double x : v.numbers())
         if (std::string note = undefinedNote(c.function, x); !note.empty()) {
             v.note = std::move(note);
@@ -224,44 +227,32 @@ Value Evaluator::userCall(const syntax::Call& c, const std::vector<Value>& args)
     return v;
 }
 
-// A range passed as an argument takes the unit of that argument for the table's heading.
-void Evaluator::noteRangeUnit(const syntax::Item& argument, const UserFunction& function,
-                              std::size_t index) {
-    const auto* name = std::get_if<syntax::Name>(&argument.expr->node);
-    if (name == nullptr)
-        return;
-    const auto found = names_.find(name->name);
-    if (found != names_.end() && found->second.kind == Definition::Kind::range &&
-        found->second.range.unit.empty())
-        found->second.range.unit = argumentUnit(function, index);
-}
-
 Value Evaluator::value(const syntax::Name& n, int base) {
-    const auto found = names_.find(n.name);
-    if (found != names_.end()) {
-        const Definition& d = found->second;
-        switch (d.kind) {
-        case Definition::Kind::plain:
-            return d.value;
-        case Definition::Kind::range:
-            for (auto p = row_.points.rbegin(); p != row_.points.rend(); ++p)
-                if (p->first == &d)
-                    return Value::scalar(p->second, d.range.unit);
-            fail("the range '" + n.name + "' cannot be used here", n.at);
-        case Definition::Kind::formula:
-            return formulaValue(n, d, base);
-        }
+    const Definition* d = n.definition.get();
+    if (d == nullptr) {
+        if (n.name == "pi")
+            return Value::scalar(3.14159265358979323846);
+        std::string message = unknown("name", n.name, n.beforeEquals ? "" : n.suggestion);
+        if (n.beforeEquals)
+            message += " (to assign, write '" + n.name + " := ...')";
+        fail(message, n.at);
     }
-    if (n.name == "pi")
-        return Value::scalar(3.14159265358979323846);
-    std::string message = "unknown name '" + n.name + "'";
-    if (n.beforeEquals)
-        message += " (to assign, write '" + n.name + " := ...')";
-    fail(message, n.at);
+    switch (d->kind) {
+    case Definition::Kind::plain:
+        return d->value;
+    case Definition::Kind::range:
+        for (const auto& [range, point] : row_.points)
+            if (range == d)
+                return Value::scalar(point);
+        fail("the range '" + n.name + "' cannot be used here", n.at);
+    case Definition::Kind::formula:
+        break;
+    }
+    return formulaValue(n, *d, base);
 }
 
 // Within a row a name over ranges has one value: evaluated once, then kept. A fault of its
-// formula is reported at the name, after it ("h: ...") unless it names the name itself.
+// formula is reported at the name, after it ("h: ..."); an error code as the function gave it.
 Value Evaluator::formulaValue(const syntax::Name& n, const Definition& d, int base) {
     for (const auto& [formula, known] : row_.known)
         if (formula == &d)
@@ -269,21 +260,14 @@ Value Evaluator::formulaValue(const syntax::Name& n, const Definition& d, int ba
     const int depth = base + n.depth + 1;
     if (depth > kMaxDepth)
         fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels", n.after);
-    auto& evaluating = row_.evaluating;
-    if (std::find(evaluating.begin(), evaluating.end(), &d) != evaluating.end())
-        fail("'" + n.name + "' is defined through itself", n.at);
-    const std::shared_ptr<const Formula> formula = d.formula;
-    evaluating.push_back(&d);
     Value v;
     try {
-        v = value(formula->tree.get(), depth);
+        v = value(d.formula.get(), depth);
     } catch (const Failure& f) {
-        evaluating.pop_back();
-        if (f.code != 0 || f.message.starts_with("'" + n.name + "'"))
+        if (f.code != 0)
             throw Failure{n.at + 1, f.message, f.code};
         fail(n.name + ": " + f.message, n.at);
     }
-    evaluating.pop_back();
     row_.known.emplace_back(&d, v);
     return v;
 }

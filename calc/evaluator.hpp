@@ -1,5 +1,5 @@
-// The evaluation of a syntax tree: its value with the unit of the function that computed it,
-// or the Failure of the first fault met, in the order the line is read (thrown).
+// The evaluation of a syntax tree: its value, or the Failure of the first fault met, in the
+// order the line is read (thrown).
 #pragma once
 
 #include <utility>
@@ -16,23 +16,21 @@ namespace boilerfn::calc {
 struct Row {
     std::vector<std::pair<const Definition*, double>> points;
     std::vector<std::pair<const Definition*, Value>> known;
-    std::vector<const Definition*> evaluating; // the formulas being evaluated, outermost first
 };
 
 class Evaluator {
   public:
     // `fault` is the syntax fault where the line's reading stopped, thrown when the evaluation
     // reaches what was not read; nullptr for a tree read whole.
-    Evaluator(Definitions& names, Row& row, const Failure* fault = nullptr)
-        : names_(names), row_(row), fault_(fault) {}
+    explicit Evaluator(Row& row, const Failure* fault = nullptr) : row_(row), fault_(fault) {}
 
-    // The value of a tree, or of the part read of it; throws the Failure of a fault.
+    // The value of a bound tree, or of the part read of it; throws the Failure of a fault.
     Value evaluate(const syntax::Expr* tree) { return value(tree, 0); }
 
   private:
-    Definitions& names_;
     Row& row_;
     const Failure* fault_;
+    std::vector<Value> arguments_; // the arguments of the calls being made, innermost last
 
     // `base`: the levels open around the tree, for a name's formula those where it is used.
     Value value(const syntax::Expr* tree, int base);
@@ -47,9 +45,6 @@ class Evaluator {
     Value value(const syntax::Array& a, int base);
 
     Value formulaValue(const syntax::Name& n, const Definition& d, int base);
-    Value userCall(const syntax::Call& c, const std::vector<Value>& args);
-    void noteRangeUnit(const syntax::Item& argument, const UserFunction& function,
-                       std::size_t index);
     [[noreturn]] void unread() const;
 };
 

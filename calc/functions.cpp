@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/number_format.hpp"
+#include "host/failure.hpp"
 #include "subhost/subhost.h"
 
 namespace boilerfn::calc {
@@ -34,10 +35,21 @@ UserFunction findUserFunction(const std::string& name) {
     return f;
 }
 
+std::vector<std::string_view> userFunctionNames() {
+    std::vector<std::string_view> names;
+    for (int i = 0; i < subhostFunctionCount(); ++i)
+        names.emplace_back(subhostFunction(i)->name);
+    return names;
+}
+
 std::string_view resultUnit(const UserFunction& function) {
     return function.row != nullptr && function.row->doc.resultUnit != nullptr
                ? function.row->doc.resultUnit
                : "";
+}
+
+std::span<const char* const> columnUnits(const UserFunction& function) {
+    return function.row != nullptr ? function.row->doc.columnUnits : std::span<const char* const>();
 }
 
 std::string_view argumentUnit(const UserFunction& function, std::size_t index) {
@@ -67,22 +79,12 @@ std::string undefinedNote(const UserFunction& function, double value) {
 
 std::string errorMessage(const UserFunction& function, const std::vector<double>& args,
                          std::int32_t code) {
-    const std::string name = function.record->name;
-    const host::CatalogueRow* row = function.row;
-    if (row != nullptr)
-        for (std::size_t i = 0; i < row->record.argCount && i < args.size(); ++i) {
-            const host::ArgumentInfo& a = row->args[i];
-            const double x = args[i];
-            if (a.kind != host::ArgumentKind::scalar || a.range.code != code ||
-                (x >= a.range.lo && x <= a.range.hi))
-                continue;
-            const std::string unit = a.unit != nullptr && *a.unit ? std::string(" ") + a.unit : "";
-            return name + ": " + text(a.name) + " = " + formatNumber(x, 10) + unit + " outside " +
-                   formatNumber(a.range.lo, 10) + " \u2026 " + formatNumber(a.range.hi, 10) + unit +
-                   " " + hostText(code);
-        }
-    const std::string gloss = text(host::errorGloss(code));
-    return name + ": " + (gloss.empty() ? "error" : gloss) + " " + hostText(code);
+    std::string reason = host::errorGloss(code);
+    if (function.row != nullptr)
+        reason = host::failureReason(host::describeFailure(*function.row, args, code),
+                                     [](double x) { return formatNumber(x, 10); });
+    return std::string(function.record->name) + ": " + (reason.empty() ? "error" : reason) + " " +
+           hostText(code);
 }
 
 } // namespace boilerfn::calc

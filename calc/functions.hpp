@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,14 @@ struct UserFunction {
 // The registered function of that name (record nullptr when there is none).
 UserFunction findUserFunction(const std::string& name);
 
+// The names of the functions the loaded library registered, in the order it registered them.
+std::vector<std::string_view> userFunctionNames();
+
 // Unit of the function's result (of every element of a row result), "" when it has none.
 std::string_view resultUnit(const UserFunction& function);
+
+// Units of the columns of a row result whose columns differ in unit, else empty.
+std::span<const char* const> columnUnits(const UserFunction& function);
 
 // Unit of argument `index` (0-based), "" when it has none.
 std::string_view argumentUnit(const UserFunction& function, std::size_t index);

@@ -128,8 +128,8 @@ std::string helpText(const host::CatalogueRow& row, host::Edition edition, int d
         std::string value;
         if (r.kind == LineResult::value) {
             value = format(r.result, digits);
-            if (units && !r.result.unit.empty())
-                value += " " + std::string(r.result.unit);
+            if (units && !r.units.unit.shown().empty())
+                value += " " + std::string(r.units.unit.shown());
         } else {
             value = "(" + r.error.message + ")";
         }

@@ -3,13 +3,12 @@
 //   boilerfn 'h_tp(540, 13.5)'                     one expression
 //   boilerfn examples/boiler.bfw                   a worksheet file, one line per assignment
 //   boilerfn - < my.bfw                            a worksheet on standard input
-//   boilerfn --table 't=300:600:20' 'h_tp(t, 13.5)'  a table over ranges (--csv: as CSV)
+//   boilerfn                                       an interactive session on a terminal
+//   boilerfn [FILE] --table 't=300:600:20' 'h_tp(t, 13.5)'  a table (--csv, --excel: CSV)
 //   boilerfn --list [WORD] | --help NAME           the functions and their documentation
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -17,30 +16,37 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 #include "calc/functions.hpp"
 #include "calc/help.hpp"
+#include "calc/line_reader.hpp"
 #include "calc/markdown.hpp"
 #include "calc/options.hpp"
+#include "calc/output_file.hpp"
 #include "calc/printer.hpp"
+#include "calc/session.hpp"
 #include "calc/worksheet.hpp"
+#include "host/catalogue.hpp"
 #include "subhost/subhost.h"
 
 namespace {
 
 using namespace boilerfn::calc;
+namespace fs = std::filesystem;
 
 // A path from UTF-8 text (the command line is read as UTF-8 on every platform).
-std::filesystem::path pathOf(const std::string& utf8) {
-    return std::filesystem::path(reinterpret_cast<const char8_t*>(utf8.c_str()));
+fs::path pathOf(const std::string& utf8) {
+    return fs::path(reinterpret_cast<const char8_t*>(utf8.c_str()));
 }
 
-std::FILE* openOutput(const std::string& name, bool binary) {
+std::FILE* openInput(const fs::path& path) {
 #ifdef _WIN32
-    return _wfopen(pathOf(name).c_str(), binary ? L"wb" : L"w");
+    return _wfopen(path.c_str(), L"rb");
 #else
-    return std::fopen(name.c_str(), binary ? "wb" : "w");
+    return std::fopen(path.c_str(), "rb");
 #endif
 }
 
@@ -61,6 +67,14 @@ std::vector<std::string> utf8Arguments() {
     return arguments;
 }
 #endif
+
+bool interactiveTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stdin)) != 0;
+#else
+    return isatty(0) != 0;
+#endif
+}
 
 // The host library of an edition: boilerfn for the current one, boilerfn-NAME for the others.
 bool loadEdition(boilerfn::host::Edition edition) {
@@ -88,20 +102,46 @@ void listRegistered(std::FILE* out) {
     }
 }
 
-// A worksheet from a stream: every line is evaluated, failures do not stop the rest. A UTF-8
-// byte-order mark before the first line is skipped, and CR before LF dropped.
-bool runWorksheet(std::istream& in, Printer& printer) {
-    Worksheet sheet;
-    std::string line;
-    std::size_t number = 0;
-    while (std::getline(in, line)) {
-        if (number == 0 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        printer.print(sheet, sheet.evaluate(line), ++number, line);
+// Reads a worksheet line by line into `sheet`, each line's result to `line(result, number,
+// text)`; failures do not stop the rest. Returns kOk, or kUsage (reported) when the input
+// cannot be read or holds a line too long for a worksheet.
+template <class Line>
+int readWorksheet(std::FILE* in, const std::string& name, Worksheet& sheet, Line&& line) {
+    LineReader reader(in);
+    std::string text;
+    while (reader.next(text))
+        line(sheet.evaluate(text), reader.lines(), text);
+    if (reader.tooLong()) {
+        put(stderr, "boilerfn: " + name + ": line " + std::to_string(reader.lines() + 1) +
+                        " is longer than " + std::to_string(kMaxLineBytes) +
+                        " bytes: not a worksheet, read no further\n");
+        return kUsage;
     }
-    return !in.bad();
+    if (reader.readError()) {
+        put(stderr, "boilerfn: " + name + ": cannot be read\n");
+        return kUsage;
+    }
+    return kOk;
+}
+
+// A worksheet named on the command line ("-" for standard input): its stream, or nullptr
+// with the reason reported.
+std::FILE* openWorksheet(const std::string& input) {
+    if (input == "-")
+        return stdin;
+    std::error_code error;
+    if (fs::is_directory(pathOf(input), error)) {
+        put(stderr, "boilerfn: " + input + ": is a directory, not a worksheet\n");
+        return nullptr;
+    }
+    std::FILE* in = openInput(pathOf(input));
+    if (in == nullptr)
+        put(stderr, "boilerfn: " + input + ": cannot be read\n");
+    return in;
+}
+
+std::string inputName(const std::string& input) {
+    return input == "-" ? "standard input" : input;
 }
 
 // A name that reads as a path: a FILE the user meant rather than an expression.
@@ -114,57 +154,77 @@ bool looksLikePath(const std::string& s) {
                std::string::npos;
 }
 
-int runInput(const Options& o, Printer& printer) {
-    if (o.table) {
-        std::vector<std::string> ranges;
-        std::vector<std::string> expressions;
-        for (const std::string& a : o.inputs) {
-            const std::size_t equals = a.find('=');
-            const bool isRange = equals != std::string::npos && equals > 0 &&
-                                 a.compare(equals, 2, "==") != 0 &&
-                                 a.find_first_of("([", 0) > equals;
-            (isRange ? ranges : expressions).push_back(a);
-        }
-        if (ranges.empty())
-            usageError("--table needs a range 'name=first:last:step'");
-        if (expressions.empty())
-            usageError("--table needs an expression to tabulate");
-        Worksheet sheet;
-        const LineResult plan = sheet.planTable(ranges, expressions);
-        if (plan.kind == LineResult::failure) {
-            put(stderr,
-                "boilerfn: " + (plan.text.empty() ? "" : plan.text + ": ") +
-                    (plan.error.column ? "column " + std::to_string(plan.error.column) + ": "
-                                       : "") +
-                    plan.error.message + "\n");
-            return kLineFailed;
-        }
-        printer.table(sheet, plan.plan, 0);
-        return printer.status();
-    }
-    const std::string input = o.inputs.empty() ? "-" : o.inputs[0];
-    if (input == "-") {
-        if (!runWorksheet(std::cin, printer)) {
-            std::fputs("boilerfn: standard input: read error\n", stderr);
-            return kUsage;
-        }
-        return printer.status();
-    }
+bool isFile(const std::string& input) {
     std::error_code error;
-    const std::filesystem::path path = pathOf(input);
-    const auto status = std::filesystem::status(path, error);
-    if (std::filesystem::is_directory(status)) {
-        put(stderr, "boilerfn: " + input + ": is a directory, not a worksheet\n");
-        return kUsage;
-    }
-    if (std::filesystem::exists(status)) {
-        std::ifstream file(path, std::ios::binary);
-        if (!file || !runWorksheet(file, printer)) {
-            put(stderr, "boilerfn: " + input + ": cannot be read\n");
+    return fs::exists(pathOf(input), error);
+}
+
+// The worksheet --table reads first, if its first argument names one.
+std::string tableWorksheet(const Options& o) {
+    if (o.inputs.empty())
+        return "";
+    const std::string& first = o.inputs[0];
+    const bool named =
+        first == "-" || (tableArgumentKind(first) == TableArgument::expression && isFile(first));
+    return named ? first : "";
+}
+
+int runTable(const Options& o, Printer& printer) {
+    Worksheet sheet;
+    const std::string worksheet = tableWorksheet(o);
+    int status = kOk;
+    if (!worksheet.empty()) {
+        // Its definitions, for the table's columns; only its failures are reported.
+        std::FILE* in = openWorksheet(worksheet);
+        if (in == nullptr)
             return kUsage;
-        }
-        return printer.status();
+        status = readWorksheet(in, inputName(worksheet), sheet,
+                               [&](const LineResult& r, std::size_t line, const std::string&) {
+                                   if (r.kind == LineResult::failure)
+                                       printer.reportFailure(r, line);
+                               });
+        if (in != stdin)
+            std::fclose(in);
+        if (status != kOk)
+            return status;
     }
+    const std::vector<std::string> arguments(o.inputs.begin() + (worksheet.empty() ? 0 : 1),
+                                             o.inputs.end());
+    const LineResult plan = sheet.planTable(arguments);
+    if (plan.kind == LineResult::failure && plan.usage)
+        usageError(plan.error.message);
+    if (plan.kind == LineResult::failure) {
+        put(stderr,
+            "boilerfn: " + (plan.text.empty() ? "" : plan.text + ": ") +
+                (plan.error.column ? "column " + std::to_string(plan.error.column) + ": " : "") +
+                plan.error.message + "\n");
+        return kLineFailed;
+    }
+    printer.table(plan.plan);
+    return printer.status();
+}
+
+int runInput(const Options& o, Printer& printer) {
+    if (o.table)
+        return runTable(o, printer);
+    const std::string input = o.inputs.empty() ? "-" : o.inputs[0];
+    if (input == "-" || isFile(input)) {
+        std::FILE* in = openWorksheet(input);
+        if (in == nullptr)
+            return kUsage;
+        Worksheet sheet;
+        const int status =
+            readWorksheet(in, inputName(input), sheet,
+                          [&](const LineResult& r, std::size_t line, const std::string& text) {
+                              printer.print(r, line, text);
+                          });
+        if (in != stdin)
+            std::fclose(in);
+        printer.finish();
+        return status != kOk ? status : printer.status();
+    }
+    if (o.csv)
+        usageError("--csv writes what --table or a worksheet gives, not one expression");
     Worksheet sheet;
     const LineResult r = sheet.evaluate(input);
     if (r.kind == LineResult::failure && r.error.code == 0 && looksLikePath(input)) {
@@ -176,8 +236,60 @@ int runInput(const Options& o, Printer& printer) {
         put(stderr, "boilerfn: nothing to evaluate in '" + input + "'\n");
         return kLineFailed;
     }
-    printer.print(sheet, r, 0, input);
+    printer.print(r, 0, input);
+    printer.finish();
     return printer.status();
+}
+
+// The inputs that are files this run reads: the worksheet, or standard input ("").
+std::vector<std::string> filesRead(const Options& o) {
+    if (o.list || o.help != nullptr)
+        return {};
+    const std::string worksheet = o.table            ? tableWorksheet(o)
+                                  : o.inputs.empty() ? "-"
+                                                     : o.inputs[0];
+    if (worksheet == "-")
+        return {""};
+    if (!worksheet.empty() && isFile(worksheet))
+        return {worksheet};
+    return {};
+}
+
+int run(const Options& options, std::FILE* out) {
+    if (options.list && options.registered) {
+        listRegistered(out);
+        return kOk;
+    }
+    if (options.list && options.markdown) {
+        listMarkdown(out, options.edition);
+        return kOk;
+    }
+    if (options.list) {
+        const std::string word = options.inputs.empty() ? "" : options.inputs[0];
+        if (listFunctions(out, options.edition, word) > 0)
+            return kOk;
+        put(stderr, "boilerfn: no function's name or description contains '" + word + "'\n");
+        return kUsage;
+    }
+    if (options.help != nullptr) {
+        const boilerfn::host::CatalogueRow* row =
+            boilerfn::host::findFunction(options.help, options.edition);
+        if (row == nullptr) {
+            put(stderr, std::string("boilerfn: no function named '") + options.help + "'" +
+                            (options.edition == boilerfn::host::Edition::current
+                                 ? ""
+                                 : std::string(" in the ") +
+                                       boilerfn::host::traits(options.edition).name + " edition") +
+                            "; 'boilerfn --list' shows them\n");
+            return kUsage;
+        }
+        put(out, helpText(*row, options.edition, options.digits, options.units));
+        return kOk;
+    }
+    if (!options.table && options.inputs.empty() && options.out == nullptr && interactiveTerminal())
+        return runSession(options);
+    Printer printer(options, out);
+    return runInput(options, printer);
 }
 
 } // namespace
@@ -197,49 +309,33 @@ int main(int argc, char** argv) {
     if (!loadEdition(options.edition))
         return kUsage;
     std::FILE* out = stdout;
+    OutputFile file;
     if (options.out != nullptr) {
-        out = openOutput(options.out, options.csv);
-        if (out == nullptr) {
+        const fs::path path = pathOf(options.out);
+        for (const std::string& input : filesRead(options))
+            if (input.empty() ? isStandardInput(path) : sameFile(path, pathOf(input))) {
+                put(stderr, std::string("boilerfn: --out ") + options.out +
+                                " is the worksheet this run reads: refused, the worksheet is "
+                                "left as it is\n");
+                return kUsage;
+            }
+        if (!file.open(path, options.csv)) {
             std::fprintf(stderr, "boilerfn: %s: cannot be written\n", options.out);
             return kUsage;
         }
+        out = file.stream();
     }
 #ifdef _WIN32
     else if (options.csv) {
         _setmode(_fileno(stdout), _O_BINARY); // CSV ends its records in CRLF itself
     }
 #endif
-    int status = kOk;
-    const auto edition = options.edition;
-    if (options.list && options.registered) {
-        listRegistered(out);
-    } else if (options.list && options.markdown) {
-        boilerfn::calc::listMarkdown(out, edition);
-    } else if (options.list) {
-        const std::string word = options.inputs.empty() ? "" : options.inputs[0];
-        if (boilerfn::calc::listFunctions(out, edition, word) == 0) {
-            put(stderr, "boilerfn: no function's name or description contains '" + word + "'\n");
-            status = kLineFailed;
-        }
-    } else if (options.help != nullptr) {
-        const boilerfn::host::CatalogueRow* row =
-            boilerfn::host::findFunction(options.help, edition);
-        if (row == nullptr) {
-            put(stderr, std::string("boilerfn: no function named '") + options.help + "'" +
-                            (edition == boilerfn::host::Edition::current
-                                 ? ""
-                                 : std::string(" in the ") + boilerfn::host::traits(edition).name +
-                                       " edition") +
-                            "; 'boilerfn --list' shows them\n");
-            status = kUsage;
-        } else {
-            put(out, boilerfn::calc::helpText(*row, edition, options.digits, options.units));
-        }
-    } else {
-        Printer printer(options, out);
-        status = runInput(options, printer);
-    }
-    if (std::fflush(out) != 0 || (out != stdout && std::fclose(out) != 0)) {
+    if (options.csv && options.bom)
+        put(out, "\xEF\xBB\xBF");
+    const int status = run(options, out);
+    const bool written =
+        options.out != nullptr ? file.commit() : std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written) {
         std::fprintf(stderr, "boilerfn: the output cannot be written\n");
         return kUsage;
     }

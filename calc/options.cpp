@@ -3,13 +3,17 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "host/edition.hpp"
 
 namespace boilerfn::calc {
 namespace {
 
 const char kUsageText[] =
     "usage: boilerfn [OPTIONS] [--] [EXPRESSION | FILE | -]\n"
-    "       boilerfn [OPTIONS] --table RANGE... EXPRESSION...\n"
+    "       boilerfn [OPTIONS] [FILE | -] --table RANGE... COLUMN...\n"
+    "       boilerfn [OPTIONS]            (on a terminal: an interactive session)\n"
     "       boilerfn [--edition NAME] --list [WORD] | --list --registered | --list --markdown\n"
     "       boilerfn [--edition NAME] --help NAME\n"
     "\n"
@@ -17,12 +21,21 @@ const char kUsageText[] =
     "  EXPRESSION        one line, e.g. 'h_tp(540, 13.5)', printed as its value and unit\n"
     "  FILE              a worksheet: one 'name := expression', 'name := first : last : step'\n"
     "                    (a range) or expression per line, '#' starts a comment; each line\n"
-    "                    is printed with its value, a line that uses a range as a table\n"
-    "  -                 a worksheet on standard input (also when no argument is given)\n"
+    "                    is printed with its value, consecutive lines over the same ranges\n"
+    "                    as one table\n"
+    "  -                 a worksheet on standard input (also when no argument is given and\n"
+    "                    standard input is no terminal)\n"
     "  --table RANGE...  a table: RANGE is 'name=first:last:step' (several give their\n"
-    "                    product), each EXPRESSION a column\n"
-    "  --csv             write the table as CSV with a header row\n"
-    "  --out FILE        write the output to FILE instead of standard output\n"
+    "                    product), each COLUMN an expression or 'name=expression'; after a\n"
+    "                    FILE, over the worksheet's definitions\n"
+    "  --csv             write tables and values as CSV (RFC 4180, CRLF record ends)\n"
+    "  --sep C           the CSV field separator (one character, or 'tab'; default ',')\n"
+    "  --decimal-comma   CSV numbers with a decimal comma (with a separator other than ',')\n"
+    "  --bom             a UTF-8 byte-order mark before the CSV\n"
+    "  --excel           CSV as a spreadsheet in a European locale opens it: --csv --sep ';'\n"
+    "                    --decimal-comma --bom\n"
+    "  --out FILE        write the output to FILE instead of standard output (replaced at the\n"
+    "                    end; never the worksheet read)\n"
     "  --digits N        significant digits of printed numbers (1 to 17, default 10)\n"
     "  --no-units        print bare numbers, without units\n"
     "  --echo-comments   keep the comments and blank lines of a worksheet in the output\n"
@@ -42,6 +55,17 @@ const char kUsageText[] =
     "arrays [a, b, c] (rows separated by ';') and indices from 0 (v[1], m[1, 2]).\n"
     "Exit status: 0 success, 1 a function returned an error code or a line is malformed,\n"
     "2 bad usage or an unreadable file, 3 (with --strict) an undefined value.\n";
+
+// Writes what was asked for (the usage, the version) and exits: kOk, or kUsage when it
+// cannot be written.
+[[noreturn]] void answerAndExit(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("boilerfn: the output cannot be written\n", stderr);
+        std::exit(kUsage);
+    }
+    std::exit(kOk);
+}
 
 // An argument that begins with '-' is an option when it is "--word" or '-' and one letter;
 // any other ("-1", "-h_tp(540, 13.5)") is an expression.
@@ -70,6 +94,8 @@ host::Edition editionNamed(const std::string& name) {
 Options parseOptions(int argc, char** argv) {
     Options o;
     bool optionsEnded = false;
+    bool separatorGiven = false;
+    const char* csvOption = nullptr; // an option that shapes CSV, given without it
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasNext = i + 1 < argc;
@@ -80,13 +106,10 @@ Options parseOptions(int argc, char** argv) {
         } else if (a == "--help" || a == "-h") {
             if (hasNext && !looksLikeOption(argv[i + 1]))
                 o.help = argv[++i];
-            else {
-                std::fputs(kUsageText, stdout);
-                std::exit(kOk);
-            }
+            else
+                answerAndExit(kUsageText);
         } else if (a == "--version") {
-            std::printf("boilerfn %s\n", BOILERFN_VERSION);
-            std::exit(kOk);
+            answerAndExit(std::string("boilerfn ") + BOILERFN_VERSION + "\n");
         } else if (a == "--legacy") {
             o.edition = host::Edition::legacy;
         } else if (a == "--edition") {
@@ -103,6 +126,24 @@ Options parseOptions(int argc, char** argv) {
             o.table = true;
         } else if (a == "--csv") {
             o.csv = true;
+        } else if (a == "--sep") {
+            const std::string sep = hasNext ? argv[++i] : "";
+            if (sep == "tab")
+                o.separator = '\t';
+            else if (sep.size() == 1 && sep != "\"" && sep != "\r" && sep != "\n")
+                o.separator = sep[0];
+            else
+                usageError("--sep takes one character (or 'tab'), not '" + sep + "'");
+            separatorGiven = true;
+        } else if (a == "--decimal-comma") {
+            o.decimalComma = true;
+            csvOption = "--decimal-comma";
+        } else if (a == "--bom") {
+            o.bom = true;
+            csvOption = "--bom";
+        } else if (a == "--excel") {
+            o.csv = o.decimalComma = o.bom = true;
+            o.separator = ';';
         } else if (a == "--no-units") {
             o.units = false;
         } else if (a == "--strict") {
@@ -130,8 +171,10 @@ Options parseOptions(int argc, char** argv) {
         usageError("--registered goes with --list");
     if (o.markdown && (!o.list || o.registered))
         usageError("--markdown goes with --list (and not with --registered)");
-    if (o.csv && !o.table)
-        usageError("--csv writes the table of --table");
+    if (!o.csv && (separatorGiven || csvOption != nullptr))
+        usageError(std::string(separatorGiven ? "--sep" : csvOption) + " goes with --csv");
+    if (o.decimalComma && o.separator == ',')
+        usageError("--decimal-comma needs a separator other than ',' (--sep ';')");
     if (o.list && (o.table || o.help))
         usageError("--list goes alone (with --edition, --registered or a WORD)");
     if (o.list && o.inputs.size() > (o.registered || o.markdown ? 0u : 1u))

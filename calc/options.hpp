@@ -24,6 +24,9 @@ struct Options {
     bool markdown = false; // --list --markdown
     bool table = false;
     bool csv = false;
+    char separator = ',';      // of CSV fields
+    bool decimalComma = false; // CSV numbers with a decimal comma
+    bool bom = false;          // CSV after a UTF-8 byte-order mark
     bool units = true;
     bool strict = false;
     bool echoComments = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/builtins.hpp"
+#include "calc/suggest.hpp"
 #include "calc/utf8.hpp"
 
 namespace boilerfn::calc {
@@ -266,17 +267,23 @@ class Parser {
         take();
         if (!accept('(')) {
             const bool beforeEquals = !atEnd() && isSymbol(token(), '=');
-            return make(syntax::Name{std::move(name), at, pos_, depth_, beforeEquals});
+            return make(syntax::Name{std::move(name), at, pos_, depth_, beforeEquals, nullptr, {}});
         }
         Level level(*this);
         Bracket bracket(*this);
-        syntax::Call node{std::move(name), at, depth_, {}, true, nullptr, {}};
+        syntax::Call node{std::move(name), at, depth_, {}, true, nullptr, {}, {}};
         if (!failed() && !accept(')'))
             items(node.args, ')');
         node.closed = !failed();
         node.builtin = findBuiltin(node.name);
         if (node.builtin == nullptr)
             node.function = findUserFunction(node.name);
+        if (node.builtin == nullptr && node.function.record == nullptr) {
+            std::vector<std::string_view> names = userFunctionNames();
+            for (std::string_view b : builtinNames())
+                names.push_back(b);
+            node.suggestion = nearestName(node.name, names);
+        }
         return make(std::move(node));
     }
 

@@ -31,9 +31,9 @@ inline constexpr int kMaxDepth = 64;
 // holds what was read before it.
 struct ParsedLine {
     struct Piece {
-        std::size_t start; // 0 for the first piece, else just after its separator
-        std::size_t end;   // its separator, or the end of the text
-        std::shared_ptr<const syntax::Expr> tree; // nullptr where nothing was read
+        std::size_t start;                  // 0 for the first piece, else just after its separator
+        std::size_t end;                    // its separator, or the end of the text
+        std::shared_ptr<syntax::Expr> tree; // nullptr where nothing was read
     };
     std::vector<Piece> pieces;
     std::optional<Failure> fault;

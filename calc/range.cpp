@@ -30,8 +30,10 @@ bool makeRange(double first, double last, double step, Range& range, std::string
         return false;
     }
     range.first = first;
+    range.last = last;
     range.step = step;
     range.count = count;
+    range.reachesLast = std::fabs(span - static_cast<double>(count - 1)) <= span * 1e-12 + 1e-9;
     return true;
 }
 

@@ -3,21 +3,26 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace boilerfn::calc {
 
 inline constexpr std::size_t kMaxRangePoints = 10'000'000;
 
-// Points first, first + step, ... up to last (included when it is reached within rounding):
-// `count` points, at most kMaxRangePoints.
+// Points first, first + step, ... up to last: `count` points, at most kMaxRangePoints. None
+// lies beyond last; the last point, where the steps reach last within rounding, is last.
 struct Range {
     double first = 0.0;
+    double last = 0.0;
     double step = 1.0;
     std::size_t count = 0;
-    std::string_view unit; // the unit of the argument the range feeds, once a call has shown it
+    bool reachesLast = false;
 
-    double at(std::size_t i) const { return first + static_cast<double>(i) * step; }
+    double at(std::size_t i) const {
+        if (reachesLast && i + 1 == count)
+            return last;
+        const double x = first + static_cast<double>(i) * step;
+        return x < last ? x : last;
+    }
 };
 
 // Makes a range from its bounds and step, or says why there is none.

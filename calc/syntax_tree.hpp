@@ -2,7 +2,9 @@
 // line. Every node keeps the columns its faults are reported at, and the nesting depth the
 // parser had reached where it opens a level (for a name's formula, read at the depth of the
 // name that uses it). A tree whose line stops at a syntax fault holds what was read up to it:
-// a missing operand is a null pointer, an unclosed list or bracket is marked open.
+// a missing operand is a null pointer, an unclosed list or bracket is marked open. Its names
+// are bound to what they stand for on the line that reads them, once, so that a formula keeps
+// the values its names had where it was defined.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,7 @@
 namespace boilerfn::calc {
 
 struct Builtin;
+struct Definition;
 
 namespace syntax {
 
@@ -32,10 +35,12 @@ struct Number {
 
 struct Name {
     std::string name;
-    Position at;       // its first character
-    Position after;    // the next token after it
-    int depth;         // the levels open around it
-    bool beforeEquals; // '=' follows it: 'y = 3' for 'y := 3'
+    Position at;                                  // its first character
+    Position after;                               // the next token after it
+    int depth;                                    // the levels open around it
+    bool beforeEquals;                            // '=' follows it: 'y = 3' for 'y := 3'
+    std::shared_ptr<const Definition> definition; // what it stands for, once bound
+    std::string suggestion; // a defined name it may have meant, when it stands for none
 };
 
 // -x or +x.
@@ -96,6 +101,7 @@ struct Call {
     bool closed = true;
     const Builtin* builtin; // sqrt, exp, ...; or nullptr
     UserFunction function;  // the user function of that name, when it is none of those
+    std::string suggestion; // a function it may have meant, when there is none of that name
 };
 
 // [a, b; c, d]: rows of elements.
@@ -117,5 +123,9 @@ namespace boilerfn::calc::syntax {
 
 // Calls visit(name) for every name the tree uses as a value (not those of calls), left to right.
 void forEachName(const Expr* tree, const std::function<void(const Name&)>& visit);
+void forEachName(Expr* tree, const std::function<void(Name&)>& visit);
+
+// Calls visit(call) for every call of a user function or a built-in, outermost first.
+void forEachCall(const Expr* tree, const std::function<void(const Call&)>& visit);
 
 } // namespace boilerfn::calc::syntax

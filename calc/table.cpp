@@ -6,38 +6,50 @@
 #include "calc/evaluator.hpp"
 
 namespace boilerfn::calc {
+namespace {
 
-std::vector<std::string> rangesUsedBy(std::span<const syntax::Expr* const> trees,
-                                      const Definitions& names) {
-    std::vector<std::pair<std::size_t, std::string>> found;
-    const auto add = [&](const std::string& name) {
-        if (const auto d = names.find(name);
-            d != names.end() && d->second.kind == Definition::Kind::range)
-            found.emplace_back(d->second.order, name);
-    };
+std::vector<const syntax::Expr*> treesOf(const TablePlan& plan) {
+    std::vector<const syntax::Expr*> trees;
+    for (const Column& column : plan.columns)
+        trees.push_back(column.tree.get());
+    return trees;
+}
+
+} // namespace
+
+TableUnits tableUnits(const TablePlan& plan) {
+    const RangeUnits ranges = rangeUnits(treesOf(plan));
+    TableUnits units;
+    for (const DefinitionPtr& range : plan.ranges) {
+        const auto found = ranges.find(range.get());
+        units.ranges.push_back(found != ranges.end() ? found->second : Unit{});
+    }
+    UnitInference inference(ranges);
+    for (const Column& column : plan.columns)
+        units.columns.push_back(inference.of(column.tree.get()));
+    return units;
+}
+
+std::vector<DefinitionPtr> rangesUsedBy(std::span<const syntax::Expr* const> trees) {
+    std::vector<DefinitionPtr> ranges;
     for (const syntax::Expr* tree : trees)
         syntax::forEachName(tree, [&](const syntax::Name& n) {
-            const auto d = names.find(n.name);
-            if (d == names.end())
-                return;
-            if (d->second.kind == Definition::Kind::range)
-                add(n.name);
-            else if (d->second.kind == Definition::Kind::formula)
-                for (const std::string& r : d->second.formula->ranges)
-                    add(r);
+            const Definition* d = n.definition.get();
+            if (d != nullptr && d->kind == Definition::Kind::range)
+                ranges.push_back(n.definition);
+            else if (d != nullptr && d->kind == Definition::Kind::formula)
+                ranges.insert(ranges.end(), d->ranges.begin(), d->ranges.end());
         });
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    std::vector<std::string> ranges;
-    for (auto& f : found)
-        ranges.push_back(std::move(f.second));
+    std::sort(ranges.begin(), ranges.end(),
+              [](const DefinitionPtr& a, const DefinitionPtr& b) { return a->order < b->order; });
+    ranges.erase(std::unique(ranges.begin(), ranges.end()), ranges.end());
     return ranges;
 }
 
-std::size_t rowCount(const Definitions& names, const std::vector<std::string>& ranges) {
+std::size_t rowCount(std::span<const DefinitionPtr> ranges) {
     std::size_t rows = 1;
-    for (const std::string& name : ranges) {
-        const std::size_t n = names.find(name)->second.range.count;
+    for (const DefinitionPtr& range : ranges) {
+        const std::size_t n = range->range.count;
         if (rows > kMaxRangePoints / n)
             return 0;
         rows *= n;
@@ -45,26 +57,23 @@ std::size_t rowCount(const Definitions& names, const std::vector<std::string>& r
     return rows;
 }
 
-bool tabulate(const TablePlan& plan, Definitions& names, const RowSink& row) {
-    std::vector<const Definition*> ranges;
+bool tabulate(const TablePlan& plan, const RowSink& row) {
     Row state;
-    for (const std::string& name : plan.ranges) {
-        ranges.push_back(&names.find(name)->second);
-        state.points.emplace_back(ranges.back(), 0.0);
-    }
-    std::vector<std::size_t> index(ranges.size(), 0);
-    std::vector<double> point(ranges.size());
+    for (const DefinitionPtr& range : plan.ranges)
+        state.points.emplace_back(range.get(), 0.0);
+    std::vector<std::size_t> index(plan.ranges.size(), 0);
+    std::vector<double> point(plan.ranges.size());
     std::vector<Cell> cells(plan.columns.size());
-    const std::size_t rows = rowCount(names, plan.ranges);
-    Evaluator evaluator(names, state);
+    const std::size_t rows = rowCount(plan.ranges);
+    Evaluator evaluator(state);
     for (std::size_t n = 0; n < rows; ++n) {
-        for (std::size_t k = 0; k < ranges.size(); ++k)
-            state.points[k].second = point[k] = ranges[k]->range.at(index[k]);
+        for (std::size_t k = 0; k < plan.ranges.size(); ++k)
+            state.points[k].second = point[k] = plan.ranges[k]->range.at(index[k]);
         state.known.clear();
         for (std::size_t c = 0; c < plan.columns.size(); ++c) {
             Cell& cell = cells[c];
             try {
-                cell.value = evaluator.evaluate(plan.columns[c].get());
+                cell.value = evaluator.evaluate(plan.columns[c].tree.get());
                 cell.failed = false;
             } catch (const Failure& f) {
                 cell.value = Value();
@@ -74,8 +83,8 @@ bool tabulate(const TablePlan& plan, Definitions& names, const RowSink& row) {
         }
         if (!row(point, cells))
             return false;
-        for (std::size_t k = ranges.size(); k-- > 0;) { // the last range runs fastest
-            if (++index[k] < ranges[k]->range.count)
+        for (std::size_t k = plan.ranges.size(); k-- > 0;) { // the last range runs fastest
+            if (++index[k] < plan.ranges[k]->range.count)
                 break;
             index[k] = 0;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/definitions.hpp"
+#include "calc/expression_units.hpp"
 #include "calc/syntax_tree.hpp"
 #include "calc/value.hpp"
 
@@ -21,25 +22,38 @@ struct Cell {
     Failure error;
 };
 
-// A table to print: the ranges it runs over (outermost first), its columns and their headings.
-struct TablePlan {
-    std::vector<std::string> ranges;                          // names of the ranges
-    std::vector<std::shared_ptr<const syntax::Expr>> columns; // one expression each
-    std::vector<std::string> headers;                         // the heading of each column
+// A column of a table: its bound expression, its heading (the name it defines, or its text),
+// and the worksheet line it comes from (0 for the command line).
+struct Column {
+    std::shared_ptr<const syntax::Expr> tree;
+    std::string heading;
+    std::size_t line = 0;
 };
 
-// The ranges the trees use, directly or through names defined over ranges (those the formula
-// used when it was defined that are ranges still), in the order they were defined.
-std::vector<std::string> rangesUsedBy(std::span<const syntax::Expr* const> trees,
-                                      const Definitions& names);
+// A table to print: the ranges it runs over (outermost first) and its columns.
+struct TablePlan {
+    std::vector<DefinitionPtr> ranges;
+    std::vector<Column> columns;
+};
+
+// The units of a table's headings: of its ranges and of its columns, from their expressions.
+struct TableUnits {
+    std::vector<Unit> ranges;
+    std::vector<ValueUnits> columns;
+};
+TableUnits tableUnits(const TablePlan& plan);
+
+// The ranges the trees use, directly or through the formulas of names defined over ranges, in
+// the order they were defined.
+std::vector<DefinitionPtr> rangesUsedBy(std::span<const syntax::Expr* const> trees);
 
 // Number of rows of a table over `ranges`, or 0 when it would exceed kMaxRangePoints.
-std::size_t rowCount(const Definitions& names, const std::vector<std::string>& ranges);
+std::size_t rowCount(std::span<const DefinitionPtr> ranges);
 
 // Evaluates every row of a plan: row(points, cells) with the range values of the row and one
 // cell per column, the last range running fastest. Stops and returns false when row returns
 // false.
 using RowSink = std::function<bool(const std::vector<double>&, const std::vector<Cell>&)>;
-bool tabulate(const TablePlan& plan, Definitions& names, const RowSink& row);
+bool tabulate(const TablePlan& plan, const RowSink& row);
 
 } // namespace boilerfn::calc

@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "calc/evaluator.hpp"
+#include "calc/expression_units.hpp"
 #include "calc/lexer.hpp"
 #include "calc/parser.hpp"
+#include "calc/suggest.hpp"
 
 namespace boilerfn::calc {
 namespace {
@@ -28,6 +30,12 @@ LineResult failure(std::size_t column, std::string message, std::int32_t code = 
     LineResult out;
     out.kind = LineResult::failure;
     out.error = {column, std::move(message), code};
+    return out;
+}
+
+LineResult usageFailure(std::string message) {
+    LineResult out = failure(0, std::move(message));
+    out.usage = true;
     return out;
 }
 
@@ -64,12 +72,10 @@ std::vector<const syntax::Expr*> treesOf(const ParsedLine& parsed) {
 }
 
 // The points of the first row of a table over `ranges`.
-Row firstRow(const Definitions& names, const std::vector<std::string>& ranges) {
+Row firstRow(std::span<const DefinitionPtr> ranges) {
     Row row;
-    for (const std::string& name : ranges) {
-        const Definition& d = names.find(name)->second;
-        row.points.emplace_back(&d, d.range.first);
-    }
+    for (const DefinitionPtr& d : ranges)
+        row.points.emplace_back(d.get(), d->range.at(0));
     return row;
 }
 
@@ -88,17 +94,49 @@ std::optional<Failure> columnFault(const ParsedLine& parsed, std::size_t k, Eval
     return std::nullopt;
 }
 
+ValueUnits unitsOf(const syntax::Expr* tree) {
+    const RangeUnits none;
+    return UnitInference(none).of(tree);
+}
+
 } // namespace
 
-void Worksheet::define(const std::string& name, Definition definition) {
+TableArgument tableArgumentKind(std::string_view argument) {
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string::npos || !isName(trimmed(argument.substr(0, equals))))
+        return TableArgument::expression;
+    const std::string_view rest = argument.substr(equals + 1);
+    return countTopLevel(rest, tokenize(rest), ':') > 0 ? TableArgument::range
+                                                        : TableArgument::namedColumn;
+}
+
+void Worksheet::bind(syntax::Expr* tree) const {
+    syntax::forEachName(tree, [this](syntax::Name& n) {
+        if (const auto d = names_.find(n.name); d != names_.end()) {
+            n.definition = d->second;
+            return;
+        }
+        if (n.name == "pi")
+            return;
+        std::vector<std::string_view> defined{"pi"};
+        for (const auto& [name, d] : names_)
+            defined.push_back(name);
+        n.suggestion = nearestName(n.name, defined);
+    });
+}
+
+DefinitionPtr Worksheet::define(const std::string& name, Definition definition) {
+    definition.name = name;
     definition.order = ++defined_;
-    names_[name] = std::move(definition);
+    auto d = std::make_shared<const Definition>(std::move(definition));
+    names_[name] = d;
+    return d;
 }
 
 const Range* Worksheet::rangeOf(const std::string& name) const {
     const auto d = names_.find(name);
-    return d != names_.end() && d->second.kind == Definition::Kind::range ? &d->second.range
-                                                                          : nullptr;
+    return d != names_.end() && d->second->kind == Definition::Kind::range ? &d->second->range
+                                                                           : nullptr;
 }
 
 LineResult Worksheet::evaluate(std::string_view line) {
@@ -130,6 +168,8 @@ LineResult Worksheet::evaluate(std::string_view line) {
     };
     const std::vector<Token> tokens = tokenize(text);
     ParsedLine parsed = parseLine(text, tokens, isAssignment ? ':' : ',');
+    for (ParsedLine::Piece& piece : parsed.pieces)
+        bind(piece.tree.get());
 
     // A range: three scalar expressions separated by ':'.
     if (const std::size_t colons = isAssignment ? countTopLevel(text, tokens, ':') : 0;
@@ -139,13 +179,13 @@ LineResult Worksheet::evaluate(std::string_view line) {
             return failed(shape);
         double bounds[3];
         Row none;
-        Evaluator evaluator(names_, none, faultOf(parsed));
+        Evaluator evaluator(none, faultOf(parsed));
         for (std::size_t k = 0; k < 3; ++k) {
             if (k >= parsed.pieces.size())
                 return failed(shape);
             const ParsedLine::Piece& part = parsed.pieces[k];
             const syntax::Expr* tree = part.tree.get();
-            if (!rangesUsedBy({&tree, 1}, names_).empty())
+            if (!rangesUsedBy({&tree, 1}).empty())
                 return failed({part.start + 1, "a range bound cannot use a range", 0});
             try {
                 const Value v = evaluatePiece(parsed, k, evaluator);
@@ -167,43 +207,34 @@ LineResult Worksheet::evaluate(std::string_view line) {
         return out;
     }
 
-    // A table: the line uses ranges.
-    if (std::vector<std::string> ranges = rangesUsedBy(treesOf(parsed), names_); !ranges.empty()) {
-        if (rowCount(names_, ranges) == 0)
+    // A table: the line uses ranges. Several expressions separated by commas are its columns.
+    if (std::vector<DefinitionPtr> ranges = rangesUsedBy(treesOf(parsed)); !ranges.empty()) {
+        if (rowCount(ranges) == 0)
             return failed({0, "a table of more than 10000000 rows", 0});
-        // Several expressions separated by commas are the columns of one table.
-        for (const ParsedLine::Piece& piece : parsed.pieces) {
-            out.plan.columns.push_back(piece.tree);
-            out.plan.headers.push_back(
-                isAssignment ? out.name
-                             : trimmed(text.substr(piece.start, piece.end - piece.start)));
-        }
-        out.plan.ranges = ranges;
-        if (std::find(ranges.begin(), ranges.end(), out.name) != ranges.end())
+        if (const auto current = names_.find(out.name);
+            isAssignment && current != names_.end() &&
+            std::find(ranges.begin(), ranges.end(), current->second) != ranges.end())
             return failed(
                 {1, "'" + out.name + "' is a range: it cannot be defined over itself", 0});
-        // A name defined over ranges stands for its expression; the new definition holds once
-        // the expression evaluates at the first point (a malformed expression fails once for
-        // the line, not in every row).
-        std::optional<Definition> previous;
+        // The definition holds once its expression evaluates at the first point (a malformed
+        // expression fails once for the line, not in every row).
+        Row row = firstRow(ranges);
+        Evaluator evaluator(row, faultOf(parsed));
+        for (std::size_t k = 0; k < parsed.pieces.size(); ++k)
+            if (const std::optional<Failure> f = columnFault(parsed, k, evaluator))
+                return failed(*f);
+        for (const ParsedLine::Piece& piece : parsed.pieces)
+            out.plan.columns.push_back(
+                {piece.tree, isAssignment
+                                 ? out.name
+                                 : trimmed(text.substr(piece.start, piece.end - piece.start))});
+        out.plan.ranges = ranges;
         if (isAssignment) {
-            if (const auto d = names_.find(out.name); d != names_.end())
-                previous = d->second;
             Definition d;
             d.kind = Definition::Kind::formula;
-            d.formula = std::make_shared<const Formula>(Formula{parsed.pieces[0].tree, ranges});
+            d.formula = parsed.pieces[0].tree;
+            d.ranges = std::move(ranges);
             define(out.name, std::move(d));
-        }
-        Row row = firstRow(names_, ranges);
-        Evaluator evaluator(names_, row, faultOf(parsed));
-        for (std::size_t k = 0; k < parsed.pieces.size(); ++k) {
-            if (const std::optional<Failure> f = columnFault(parsed, k, evaluator)) {
-                if (previous)
-                    names_[out.name] = *previous;
-                else if (isAssignment)
-                    names_.erase(out.name);
-                return failed(*f);
-            }
         }
         out.kind = LineResult::table;
         return out;
@@ -211,15 +242,17 @@ LineResult Worksheet::evaluate(std::string_view line) {
 
     Row none;
     asOneExpression(parsed);
-    Evaluator evaluator(names_, none, faultOf(parsed));
+    Evaluator evaluator(none, faultOf(parsed));
     try {
         out.result = evaluatePiece(parsed, 0, evaluator);
     } catch (const Failure& f) {
         return failed(f);
     }
+    out.units = unitsOf(parsed.pieces[0].tree.get());
     if (isAssignment) {
         Definition d;
         d.value = out.result;
+        d.units = out.units;
         define(out.name, std::move(d));
         out.kind = LineResult::assignment;
     } else {
@@ -228,47 +261,79 @@ LineResult Worksheet::evaluate(std::string_view line) {
     return out;
 }
 
-LineResult Worksheet::planTable(const std::vector<std::string>& ranges,
-                                const std::vector<std::string>& expressions) {
-    for (const std::string& r : ranges) {
-        const std::size_t equals = r.find('=');
-        const std::string name = trimmed(r.substr(0, equals));
-        if (equals == std::string::npos || !isName(name))
-            return failure(0, "a range is given as 'name=first:last:step', not '" + r + "'");
-        LineResult defined = evaluate(name + " := " + r.substr(equals + 1));
-        if (defined.kind == LineResult::failure) {
-            defined.error.message = "range '" + r + "': " + defined.error.message;
-            defined.error.column = 0;
-            return defined;
+LineResult Worksheet::planTable(const std::vector<std::string>& arguments) {
+    // The names the ranges and named columns give, each once; the ranges first, in their order.
+    std::vector<std::string> names;
+    for (const std::string& argument : arguments)
+        if (tableArgumentKind(argument) != TableArgument::expression) {
+            std::string name = trimmed(argument.substr(0, argument.find('=')));
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                return usageFailure("--table names '" + name + "' twice");
+            names.push_back(std::move(name));
         }
+    std::vector<DefinitionPtr> given;
+    for (const std::string& argument : arguments) {
+        if (tableArgumentKind(argument) != TableArgument::range)
+            continue;
+        const std::size_t equals = argument.find('=');
+        const std::string name = trimmed(argument.substr(0, equals));
+        const LineResult defined = evaluate(name + " := " + argument.substr(equals + 1));
+        if (defined.kind != LineResult::range)
+            return usageFailure("range '" + argument + "': " + defined.error.message);
+        given.push_back(names_.find(name)->second);
     }
+    if (given.empty())
+        return usageFailure("--table needs a range 'name=first:last:step'");
+
+    // The columns, each checked at the first point of the ranges it uses; a named column
+    // defines its name for the columns after it.
     LineResult out;
     out.kind = LineResult::table;
-    std::vector<ParsedLine> columns;
-    for (const std::string& e : expressions) {
-        const std::size_t hash = e.find('#');
-        if (hash != std::string::npos || trimmed(e).empty())
-            return failure(0, "a column of a table is one expression, not '" + e + "'");
-        columns.push_back(parseLine(e, tokenize(e), ','));
-        asOneExpression(columns.back());
-        out.plan.columns.push_back(columns.back().pieces[0].tree);
-        out.plan.headers.push_back(trimmed(e));
-    }
-    // Every range given runs, used or not, in the order given.
-    for (const std::string& r : ranges)
-        out.plan.ranges.push_back(trimmed(r.substr(0, r.find('='))));
-    if (rowCount(names_, out.plan.ranges) == 0)
-        return failure(0, "a table of more than 10000000 rows");
-    Row row = firstRow(names_, out.plan.ranges);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        const ParsedLine& column = columns[c];
-        Evaluator evaluator(names_, row, faultOf(column));
-        if (const std::optional<Failure> f = columnFault(column, 0, evaluator)) {
-            LineResult refused = failure(f->column, f->message);
-            refused.text = out.plan.headers[c];
+    for (const std::string& argument : arguments) {
+        const TableArgument kind = tableArgumentKind(argument);
+        if (kind == TableArgument::range)
+            continue;
+        const std::size_t start = kind == TableArgument::namedColumn ? argument.find('=') + 1 : 0;
+        const std::string_view text = std::string_view(argument).substr(start);
+        if (text.find('#') != std::string::npos || trimmed(text).empty())
+            return failure(0, "a column of a table is one expression, not '" + argument + "'");
+        ParsedLine parsed = parseLine(text, tokenize(text), ',');
+        asOneExpression(parsed);
+        bind(parsed.pieces[0].tree.get());
+        const std::shared_ptr<syntax::Expr>& tree = parsed.pieces[0].tree;
+        const syntax::Expr* trees[] = {tree.get()};
+        std::vector<DefinitionPtr> ranges = rangesUsedBy(trees);
+        Row row = firstRow(ranges);
+        Evaluator evaluator(row, faultOf(parsed));
+        if (const std::optional<Failure> f = columnFault(parsed, 0, evaluator)) {
+            LineResult refused = failure(f->column + start, f->message);
+            refused.text = trimmed(argument);
             return refused;
         }
+        const std::string name = trimmed(argument.substr(0, start == 0 ? 0 : start - 1));
+        out.plan.columns.push_back(
+            {tree, kind == TableArgument::namedColumn ? name : trimmed(argument)});
+        if (kind == TableArgument::namedColumn) {
+            Definition d;
+            d.kind = Definition::Kind::formula;
+            d.formula = tree;
+            d.ranges = std::move(ranges);
+            define(name, std::move(d));
+        }
     }
+    if (out.plan.columns.empty())
+        return usageFailure("--table needs an expression to tabulate");
+    // Every range given runs, used or not, in the order given; then those of the worksheet
+    // the columns use.
+    out.plan.ranges = given;
+    std::vector<const syntax::Expr*> trees;
+    for (const Column& column : out.plan.columns)
+        trees.push_back(column.tree.get());
+    for (const DefinitionPtr& r : rangesUsedBy(trees))
+        if (std::find(given.begin(), given.end(), r) == given.end())
+            out.plan.ranges.push_back(r);
+    if (rowCount(out.plan.ranges) == 0)
+        return usageFailure("a table of more than 10000000 rows");
     return out;
 }
 

@@ -4,7 +4,8 @@
 // constant pi, arrays `[a, b, c; d, e, f]` (rows separated by `;`), indexing from 0
 // (`v[1]`, `m[1, 2]`), parentheses, unary minus and + - * / ^ on scalars. `#` starts a
 // comment. A line that uses a range, directly or through a name defined from one, is a table:
-// one row per point of the product of the ranges it uses.
+// one row per point of the product of the ranges it uses. A worksheet is read top-down: a
+// line uses the definitions its names have where it stands.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "calc/number_format.hpp"
 #include "calc/range.hpp"
 #include "calc/table.hpp"
+#include "calc/units.hpp"
 #include "calc/value.hpp"
 
 namespace boilerfn::calc {
@@ -27,25 +29,27 @@ struct LineResult {
     std::string text;    // the expression as written
     std::string comment; // the comment after '#', without the '#' and the blanks around it
     Value result;
+    ValueUnits units; // of a value or an assignment
     Failure error;
-    Range points;   // for a range
-    TablePlan plan; // for a table
+    bool usage = false; // a failure of the arguments of --table, not of a line
+    Range points;       // for a range
+    TablePlan plan;     // for a table
 };
+
+// What an argument of --table is: a range 'name=first:last:step', a named column 'name=expr',
+// or an expression.
+enum class TableArgument { range, namedColumn, expression };
+TableArgument tableArgumentKind(std::string_view argument);
 
 class Worksheet {
   public:
     LineResult evaluate(std::string_view line);
 
-    // A table of the expressions over the ranges `ranges` ("t = 300 : 600 : 20" each, the
-    // ranges defined in this order before the expressions are read). Returns a failure, or a
-    // table with its plan.
-    LineResult planTable(const std::vector<std::string>& ranges,
-                         const std::vector<std::string>& expressions);
-
-    // Evaluates every row of a plan (see calc/table.hpp).
-    bool tabulate(const TablePlan& plan, const RowSink& row) {
-        return calc::tabulate(plan, names_, row);
-    }
+    // A table of the arguments of --table, in their order: ranges ('t=300:600:20'), named
+    // columns ('h=h_tp(t, 13.5)', which later columns may use) and expressions, over the
+    // ranges given and those of this worksheet the columns use. Returns a failure, or a table
+    // with its plan.
+    LineResult planTable(const std::vector<std::string>& arguments);
 
     // The range of a name in this worksheet, or nullptr.
     const Range* rangeOf(const std::string& name) const;
@@ -54,7 +58,8 @@ class Worksheet {
     Definitions names_;
     std::size_t defined_ = 0;
 
-    void define(const std::string& name, Definition definition);
+    void bind(syntax::Expr* tree) const;
+    DefinitionPtr define(const std::string& name, Definition definition);
 };
 
 } // namespace boilerfn::calc

@@ -55,6 +55,9 @@ constexpr const char* kNoFuelKind =
 constexpr const char* kNoFluegas = "NaN for a Fuel whose column count is not 8, 11 or 12 "
                                    "(legacy edition: 8 or 11), or that gives no flue gas";
 constexpr const char* kPerUnitOfFuel = "m³/kg (a gas: m³/m³)";
+// The products of biomass [H2O, CO2, CO, H2, O2, N2, unburnt char].
+constexpr const char* kBiomassProductUnits[] = {"m³/kg", "m³/kg", "m³/kg", "m³/kg",
+                                                "m³/kg", "m³/kg", "kg/kg"};
 constexpr const char* kNoCrossFlowValue =
     "NaN or ±∞ for end differences of opposite sign or zero, P = 1 or equal inlet "
     "temperatures; the 500th value where the iteration has not settled";
@@ -873,7 +876,8 @@ constexpr CatalogueRow catalogue[] = {
          "H2, O2, N2, unburnt char]",
          "m³/kg (the unburnt char: kg/kg)", kIncompleteBiomass,
          "VspB([0.2, 0.01, 0.5, 0.06, 0.44, 0.82], 1, 1.2)",
-         "[0.7797688889, 0.7373333333, 0, 0, 0.1518906667, 3.44943704, 0]", kBiomassConversion},
+         "[0.7797688889, 0.7373333333, 0, 0, 0.1518906667, 3.44943704, 0]", kBiomassConversion,
+         OutsideMarker::nan, kBiomassProductUnits},
         {kBiomassRowArgument, kConversionArgument, kBiomassExcessAirArgument}),
     row<biomassProductVolume, ScalarResult<>, BiomassRow<7>, Scalar<>, Scalar<>>(
         "VtspB", parameters<"Fuel,r,f">, "Calkowita ilosc spalin z gazu - um3/um3 ",

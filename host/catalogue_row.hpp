@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "host/argument.hpp"
 #include "host/edition.hpp"
@@ -80,6 +81,9 @@ struct FunctionDoc {
     const char* exampleValue;  // its value as the calculator prints it at 10 digits
     Reference reference;
     OutsideMarker marker = OutsideMarker::nan; // its marker beside NaN, if it has one
+    // A row result whose columns differ in unit: the unit of each column (resultUnit names
+    // them together); empty where every column is in resultUnit.
+    std::span<const char* const> columnUnits = {};
 };
 
 // Codes a user function returns beyond the ranges of its arguments, at most this many.

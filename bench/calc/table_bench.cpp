@@ -37,33 +37,29 @@ void perRow(benchmark::State& state, std::size_t rows) {
 }
 
 // The rows of a table, each cell evaluated and discarded.
-void table(benchmark::State& state, const std::vector<std::string>& definitions,
-           const std::string& column) {
+void table(benchmark::State& state, const std::string& column) {
     const auto rows = static_cast<std::size_t>(state.range(0));
     Worksheet sheet;
-    for (const std::string& line : definitions)
-        sheet.evaluate(line);
-    const LineResult plan = sheet.planTable({rowRange(rows)}, {column});
+    const LineResult plan = sheet.planTable({rowRange(rows), column});
     if (plan.kind != LineResult::table) {
         state.SkipWithError(plan.error.message.c_str());
         return;
     }
     for (auto _ : state)
-        sheet.tabulate(plan.plan,
-                       [](const std::vector<double>& point, const std::vector<Cell>& cells) {
-                           benchmark::DoNotOptimize(point.data());
-                           benchmark::DoNotOptimize(cells[0].value.number);
-                           return true;
-                       });
+        tabulate(plan.plan, [](const std::vector<double>& point, const std::vector<Cell>& cells) {
+            benchmark::DoNotOptimize(point.data());
+            benchmark::DoNotOptimize(cells[0].value.number);
+            return true;
+        });
     perRow(state, rows);
 }
 
 void BM_TableOfProduct(benchmark::State& state) {
-    table(state, {}, "i * 2 + 1");
+    table(state, "i * 2 + 1");
 }
 
 void BM_TableOfCall(benchmark::State& state) {
-    table(state, {}, call(static_cast<std::size_t>(state.range(0))));
+    table(state, call(static_cast<std::size_t>(state.range(0))));
 }
 
 // The calls of BM_TableOfCall made directly through the host, as its cells make them.
@@ -83,10 +79,20 @@ void BM_DirectCalls(benchmark::State& state) {
     perRow(state, rows);
 }
 
-// A name defined over the range, used twice in the column: one evaluation of it per row.
+// A name defined over a range of the worksheet, used twice in the column: one evaluation of
+// it per row (the table's own range has one point).
 void BM_TableOfFormula(benchmark::State& state) {
     const auto rows = static_cast<std::size_t>(state.range(0));
-    table(state, {"i := 0 : 1 : 1", "h := " + call(rows)}, "h - h / 2");
+    Worksheet sheet;
+    sheet.evaluate("i := 0 : " + std::to_string(rows - 1) + " : 1");
+    sheet.evaluate("h := " + call(rows));
+    const LineResult plan = sheet.planTable({"one=0:0:1", "h - h / 2"});
+    for (auto _ : state)
+        tabulate(plan.plan, [](const std::vector<double>&, const std::vector<Cell>& cells) {
+            benchmark::DoNotOptimize(cells[0].value.number);
+            return true;
+        });
+    perRow(state, rows);
 }
 
 // The whole printed table, aligned, written to a null file: numbers formatted per cell.
@@ -96,9 +102,9 @@ void BM_PrintedTable(benchmark::State& state) {
     Options options;
     for (auto _ : state) {
         Worksheet sheet;
-        const LineResult plan = sheet.planTable({rowRange(rows)}, {call(rows)});
+        const LineResult plan = sheet.planTable({rowRange(rows), call(rows)});
         Printer printer(options, null);
-        printer.table(sheet, plan.plan, 0);
+        printer.table(plan.plan);
     }
     std::fclose(null);
     perRow(state, rows);

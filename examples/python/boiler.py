@@ -53,10 +53,9 @@ def main():
     show("h_ps(0.005, s_live) =", bf.h_ps(0.005, s_live))
 
     # Live-steam expansion, stage by stage: the pressure after each stage, and the
-    # isentropic state there
+    # isentropic state there (one table, as the worksheet prints its block)
     stage = np.arange(0, 9)
     p_k = p_live * 0.4**stage
-    table([stage, p_k])
     table([stage, p_k, bf.t_ps(p_k, s_live), bf.h_ps(p_k, s_live), bf.x_ps(p_k, s_live)])
 
     # Drum

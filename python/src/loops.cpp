@@ -16,30 +16,11 @@
 namespace boilerfn::python {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Work between two looks for a pending signal (Ctrl-C), and the elements between two looks
-// at the clock.
-constexpr auto kSignalInterval = std::chrono::milliseconds(5);
-constexpr npy_intp kClockStride = 256;
 
 template <class T> const T& at(const char* base, npy_intp offset) {
     return *reinterpret_cast<const T*>(base + offset);
 }
-
-// The GIL for the lifetime of the object, whether or not the thread holds it already.
-class Gil {
-  public:
-    Gil() : state_(PyGILState_Ensure()) {}
-    ~Gil() { PyGILState_Release(state_); }
-    Gil(const Gil&) = delete;
-    Gil& operator=(const Gil&) = delete;
-
-  private:
-    PyGILState_STATE state_;
-};
 
 // The values of an offence as a tuple of floats.
 PyObject* tupleOf(const std::vector<double>& values) {
@@ -112,19 +93,13 @@ int raiseFor(const UFuncPlan& plan, CallTally& tally, const Offence& offence) {
     return -1;
 }
 
-// Every few milliseconds of work: -1 with KeyboardInterrupt (or what a signal handler raised)
-// when a signal is pending. Python runs its handlers in the main thread only.
+// Counts one element more computed; every few milliseconds of work, -1 with KeyboardInterrupt
+// (or what a signal handler raised) when a signal is pending.
 int checkSignals(CallTally& tally) {
-    const Clock::time_point now = Clock::now();
-    if (now < tally.nextSignalCheck)
+    if (!tally.signals.interrupted())
         return 0;
-    tally.nextSignalCheck = now + kSignalInterval;
-    const Gil gil;
-    if (PyErr_CheckSignals() < 0) {
-        tally.failed = true;
-        return -1;
-    }
-    return 0;
+    tally.failed = true;
+    return -1;
 }
 
 // Counts an element of this status; `record` fills the offence of the call's first one and
@@ -251,7 +226,7 @@ int compositionLoop(const UFuncPlan& plan, CallTally& tally, char** args,
         };
         if (account(plan, tally, status, undefined, record) < 0)
             return -1;
-        if ((i + 1) % kClockStride == 0 && checkSignals(tally) < 0)
+        if (checkSignals(tally) < 0)
             return -1;
     }
     // Division by zero or an invalid operation on the way to a NaN or a limit is the library's
@@ -286,7 +261,7 @@ int scalarLoop(const UFuncPlan& plan, CallTally& tally, char** args, const npy_i
             if (account(plan, tally, status, undefined, record) < 0)
                 return -1;
         }
-        if ((i + 1) % kClockStride == 0 && checkSignals(tally) < 0)
+        if (checkSignals(tally) < 0)
             return -1;
     }
     std::feclearexcept(FE_ALL_EXCEPT);
@@ -456,8 +431,7 @@ std::int32_t evaluateElement(const UFuncPlan& plan, const double* scalars,
 }
 
 CallTally::CallTally(const ErrState& modes)
-    : rangeMode(modes.rangeMode), undefinedMode(modes.undefinedMode),
-      nextSignalCheck(Clock::now() + kSignalInterval) {}
+    : rangeMode(modes.rangeMode), undefinedMode(modes.undefinedMode) {}
 
 // A composition of one component is what a worksheet column hands the host, which has no
 // value for it: it is computed as there, to NaN (dask also infers the type of a result from

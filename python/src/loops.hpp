@@ -10,7 +10,6 @@
 // the call's tally; the call's report is made once, when it ends (reportCall).
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,6 +18,7 @@
 #include "host/batch_adapter.hpp"
 #include "host/catalogue.hpp"
 #include "python/src/errstate.hpp"
+#include "python/src/gil.hpp"
 #include "python/src/numpy.hpp"
 
 namespace boilerfn::python {
@@ -75,7 +75,7 @@ struct CallTally {
     Offence firstUndefined;
     npy_intp rowLength = 0; // a composition row longer than the routine reads: its length
     bool failed = false;    // a Python exception is set: compute nothing more
-    std::chrono::steady_clock::time_point nextSignalCheck;
+    SignalWatch signals;    // across the call's blocks
 };
 
 // Whether a composition of `length` components fits the plan's composition argument.

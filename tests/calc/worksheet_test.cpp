@@ -183,6 +183,19 @@ TEST(Ranges, PointsUpToTheLastWithinRounding) {
     EXPECT_FALSE(makeRange(0, 1, 1e-320, r, why));
 }
 
+// The rows of a table as "point point ... value".
+std::vector<std::string> rowsOf(const TablePlan& plan) {
+    std::vector<std::string> rows;
+    tabulate(plan, [&](const std::vector<double>& point, const std::vector<Cell>& cells) {
+        std::string row;
+        for (double x : point)
+            row += formatNumber(x, 10) + " ";
+        rows.push_back(row + (cells[0].failed ? "error" : format(cells[0].value, 10)));
+        return true;
+    });
+    return rows;
+}
+
 TEST(Ranges, ATableRunsOverTheProductWithNamesDefinedOverRanges) {
     Worksheet sheet;
     ASSERT_EQ(sheet.evaluate("t := 100 : 200 : 100").kind, LineResult::range);
@@ -190,18 +203,57 @@ TEST(Ranges, ATableRunsOverTheProductWithNamesDefinedOverRanges) {
     ASSERT_EQ(sheet.evaluate("h := h_tp(t, p)").kind, LineResult::table);
     const LineResult r = sheet.evaluate("h - h_tp(t, 1)");
     ASSERT_EQ(r.kind, LineResult::table);
-    EXPECT_EQ(r.plan.ranges, (std::vector<std::string>{"t", "p"}));
-    std::vector<std::string> rows;
-    sheet.tabulate(r.plan, [&](const std::vector<double>& point, const std::vector<Cell>& cells) {
-        rows.push_back(formatNumber(point[0], 10) + " " + formatNumber(point[1], 10) + " " +
-                       format(cells[0].value, 10));
-        return true;
-    });
-    EXPECT_EQ(rows, (std::vector<std::string>{"100 1 0", "100 2 0.7502887046", "200 1 0",
-                                              "200 2 -1975.000981"}));
+    ASSERT_EQ(r.plan.ranges.size(), 2u);
+    EXPECT_EQ(r.plan.ranges[0]->name + r.plan.ranges[1]->name, "tp");
+    EXPECT_EQ(rowsOf(r.plan), (std::vector<std::string>{"100 1 0", "100 2 0.7502887046", "200 1 0",
+                                                        "200 2 -1975.000981"}));
     EXPECT_EQ(sheet.evaluate("g := g + t").kind, LineResult::failure); // g is undefined
-    EXPECT_EQ(sheet.evaluate("h := h + t").error.message, "'h' is defined through itself");
-    EXPECT_EQ(sheet.evaluate("h").kind, LineResult::table); // the old h stands
+}
+
+// A worksheet is read top-down: a definition keeps the definitions its names had on its line,
+// however they are defined later.
+TEST(Ranges, DefinitionsKeepTheNamesOfTheirLine) {
+    Worksheet sheet;
+    sheet.evaluate("t := 300 : 500 : 100");
+    sheet.evaluate("k := 2");
+    sheet.evaluate("a := t * k");
+    sheet.evaluate("k := 3");
+    EXPECT_EQ(rowsOf(sheet.evaluate("a").plan),
+              (std::vector<std::string>{"300 600", "400 800", "500 1000"}));
+    sheet.evaluate("t := 5");
+    EXPECT_EQ(sheet.evaluate("a").kind, LineResult::table); // still over the range t was
+    EXPECT_EQ(format(sheet.evaluate("t * k").result, 10), "15");
+    // A name defined again from itself takes its old definition, as a plain assignment does.
+    ASSERT_EQ(sheet.evaluate("a := a + 1").kind, LineResult::table);
+    EXPECT_EQ(rowsOf(sheet.evaluate("a").plan),
+              (std::vector<std::string>{"300 601", "400 801", "500 1001"}));
+}
+
+// No point lies beyond the last, and the last, reached within rounding, is the last given:
+// ranges of round decimals whose steps add up to an ulp above it.
+TEST(Ranges, TheLastPointIsTheLastGiven) {
+    int overshooting = 0;
+    for (int a = 1; a <= 2000; a += 37)          // first: a / 100
+        for (int b = 1; b <= 2000; b += 53)      // step: b / 1000
+            for (int n = 1; n <= 400; n += 41) { // points: n + 1
+                const double first = a / 100.0;
+                const double step = b / 1000.0;
+                const double last = (a * 10.0 + n * b) / 1000.0;
+                Range r;
+                std::string why;
+                ASSERT_TRUE(makeRange(first, last, step, r, why));
+                ASSERT_EQ(r.count, static_cast<std::size_t>(n + 1)) << first << ":" << last;
+                EXPECT_EQ(r.at(r.count - 1), last) << first << ":" << last << ":" << step;
+                for (std::size_t i = 0; i < r.count; ++i)
+                    ASSERT_LE(r.at(i), last);
+                overshooting += first + n * step > last;
+            }
+    EXPECT_GT(overshooting, 0); // the grid holds ranges whose plain sums overshoot
+    Range r;
+    std::string why;
+    ASSERT_TRUE(makeRange(0.5, 1.7, 0.5, r, why)); // 1.7 is not reached: 0.5, 1, 1.5
+    EXPECT_EQ(r.count, 3u);
+    EXPECT_EQ(r.at(2), 1.5);
 }
 
 TEST(WorksheetUnderHostileInput, NamesOfAMegabyte) {
@@ -237,7 +289,7 @@ TEST(WorksheetUnderHostileInput, NamesOverRangesEvaluatedOncePerRow) {
     const LineResult r = sheet.evaluate("f60 / 2^60");
     ASSERT_EQ(r.kind, LineResult::table);
     std::vector<std::string> values;
-    sheet.tabulate(r.plan, [&](const std::vector<double>&, const std::vector<Cell>& cells) {
+    tabulate(r.plan, [&](const std::vector<double>&, const std::vector<Cell>& cells) {
         values.push_back(format(cells[0].value, 10));
         return true;
     });

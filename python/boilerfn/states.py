@@ -87,7 +87,7 @@ def _scalar(a):
     return a[()] if isinstance(a, np.ndarray) and a.ndim == 0 else a
 
 
-def _frozen(a):
+def _frozen(a) -> np.ndarray:
     """A property as the state keeps it: read-only, so that ``state.h += 1`` cannot change
     the state's enthalpy behind its other properties."""
     a = np.asarray(a)
@@ -173,8 +173,9 @@ class State:
         self.shape = arrays[0].shape
         self._values = {k: _frozen(a) for k, a in zip(pair, arrays)}
         if "x" in self._values:
-            x = self._values["x"]
-            self._values["x"] = _frozen(np.where((x >= 0.0) & (x <= 1.0), x, np.nan))
+            dryness = self._values["x"]
+            self._values["x"] = _frozen(np.where((dryness >= 0.0) & (dryness <= 1.0), dryness,
+                                                 np.nan))
         self._loud = False
         solve = self.edition.states.get("".join(pair))
         if solve is not None:

@@ -7,9 +7,10 @@ the scaling of a 10^7-state grid over dask.distributed worker processes.
         [--repetitions 7] [--workers 1,2,4,8] [--json bench/python_results.json]
 
 Per element: boilerfn.h_tp on 10^6 liquid and 10^6 steam states and boilerfn.t_ph on 10^6
-states, each timed in this process pinned to one CPU, interleaved with runs of the C++
-loop (build/default/bin/boilerfn_array_loop, pinned to the same CPU) over the same states;
-each figure is the least of the repetitions. Scaling: h_tp, s_tp, v_tp and the T(p, h)
+states, each timed in this process pinned to one CPU, interleaved with runs of the C++ loops
+(build/default/bin/boilerfn_array_loop, pinned to the same CPU) over the same states: the
+batch form, against which the ratio is taken, and the routine state by state; each figure is
+the least of the repetitions. Scaling: h_tp, s_tp, v_tp and the T(p, h)
 round trip of examples/python/grid_dask.py on its default grid (3163 x 3163 states), on a
 LocalCluster of N single-threaded worker processes, wall time of the computation.
 """
@@ -44,11 +45,11 @@ def states(n, seed=1):
             "t_ph": ("t_ph", p, h)}
 
 
-def cpp_loop(function, a, b, cpu, folder):
+def cpp_loop(function, form, a, b, cpu, folder):
     path = pathlib.Path(folder) / f"{function}.bin"
     np.concatenate([a, b]).astype(np.float64).tofile(path)
-    out = subprocess.run(["taskset", "-c", str(cpu), str(LOOP), function, str(path), str(a.size)],
-                         check=True, capture_output=True, text=True).stdout.split()
+    out = subprocess.run(["taskset", "-c", str(cpu), str(LOOP), function, form, str(path),
+                          str(a.size)], check=True, capture_output=True, text=True).stdout.split()
     return float(out[0])
 
 
@@ -64,12 +65,13 @@ def per_element(cpu, repetitions):
     results = {}
     with tempfile.TemporaryDirectory() as folder:
         for name, (function, a, b) in states(1_000_000).items():
-            cpp, python = [], []
+            cpp, scalar, python = [], [], []
             for _ in range(repetitions):  # interleaved
-                cpp.append(cpp_loop(function, a, b, cpu, folder))
+                cpp.append(cpp_loop(function, "batch", a, b, cpu, folder))
+                scalar.append(cpp_loop(function, "scalar", a, b, cpu, folder))
                 python.append(ufunc_ns(function, a, b))
-            results[name] = {"cpp_ns": min(cpp), "ufunc_ns": min(python),
-                             "ratio": min(python) / min(cpp)}
+            results[name] = {"cpp_ns": min(cpp), "cpp_scalar_ns": min(scalar),
+                             "ufunc_ns": min(python), "ratio": min(python) / min(cpp)}
     os.sched_setaffinity(0, set(range(os.cpu_count())))
     return results
 
@@ -103,9 +105,11 @@ def main():
     parser.add_argument("--json", type=pathlib.Path)
     args = parser.parse_args()
     report = {"per_element": per_element(args.cpu, args.repetitions)}
-    print("| states | C++ loop ns | ufunc ns | ratio |\n|---|---|---|---|")
+    print("| states | C++ batch ns | ufunc ns | ratio | C++ state by state ns |\n"
+          "|---|---|---|---|---|")
     for name, r in report["per_element"].items():
-        print(f"| {name} | {r['cpp_ns']:.1f} | {r['ufunc_ns']:.1f} | {r['ratio']:.3f} |")
+        print(f"| {name} | {r['cpp_ns']:.1f} | {r['ufunc_ns']:.1f} | {r['ratio']:.3f} | "
+              f"{r['cpp_scalar_ns']:.1f} |")
     if args.workers:
         report["scaling"] = scaling([int(n) for n in args.workers.split(",")])
         print("\n| worker processes | s | speed-up | speed-up / N |\n|---|---|---|---|")

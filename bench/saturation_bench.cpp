@@ -1,9 +1,8 @@
 // ns per call of the saturation line behind pSat and tSat, and a fixed arithmetic kernel run
 // beside the routines: its time follows the clock of the CPU alone, so that figures of runs
 // at different clocks can be scaled to one another.
-#include <cstdint>
-
 #include "bench/bench_support.hpp"
+#include "bench/reference_kernel.hpp"
 #include "bench/states.hpp"
 #include "steam/saturation.hpp"
 
@@ -19,21 +18,6 @@ void saturationPressure(benchmark::State& state) {
 
 void saturationTemperature(benchmark::State& state) {
     cycle(state, kGroupSize, [](std::size_t i) { return satTemperature(kPressures[i]); });
-}
-
-// 1000 dependent integer additions: one cycle each on every x86-64 core, so about 1000
-// cycles per call whatever the memory, the branch predictor or the latency of the floating-
-// point units (a chain of multiplications costs 3 cycles each on some CPUs and 3.84 on
-// others). The additions are written out in assembly, which the compiler cannot fold.
-void referenceKernel(benchmark::State& state) {
-    std::uint64_t step = 1;
-    benchmark::DoNotOptimize(step);
-    for (auto _ : state) {
-        std::uint64_t x = 0;
-        benchmark::DoNotOptimize(x);
-        asm volatile(".rept 1000\n\tadd %1, %0\n\t.endr" : "+r"(x) : "r"(step));
-        benchmark::DoNotOptimize(x);
-    }
 }
 
 // Repeated five times as often as the routines, so that with the repetitions interleaved its

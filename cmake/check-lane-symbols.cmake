@@ -12,9 +12,14 @@ foreach(object IN LISTS OBJECTS)
   endif()
   string(REPLACE "\n" ";" lines "${symbols}")
   foreach(line IN LISTS lines)
-    # "ADDRESS TYPE NAME": upper-case types (and u, v, w) are seen by the linker.
+    # "ADDRESS TYPE NAME": upper-case types (and u, v, w) are seen by the linker. Data the
+    # toolchain makes alike in every object is no code: the reference to the exception
+    # personality (DW.ref.) and AddressSanitizer's markers of the set's own globals.
     if(line MATCHES "^[0-9a-fA-F]* ([A-Zuvw]) (.*)$")
       set(name "${CMAKE_MATCH_2}")
+      if(name MATCHES "^__odr_asan\\..*lanes_${SET}" OR name MATCHES "^DW\\.ref\\.")
+        continue()
+      endif()
       if(NOT name MATCHES "lanes_${SET}::" AND NOT name MATCHES "^\\.")
         list(APPEND foreign "${name}")
       endif()

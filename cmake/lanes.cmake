@@ -31,7 +31,8 @@ add_compile_definitions("BOILERFN_LANE_WIDTHS=${BOILERFN_LANE_WIDTHS}")
 
 # Object libraries NAME_SET of the sources, one per lane set, compiled with
 # BOILERFN_LANE_NAMESPACE (lanes_SET) and BOILERFN_LANE_WIDTH defined; the variable
-# NAME_TARGETS lists them. A test checks that every symbol they define is their own.
+# NAME_TARGETS lists them, the global property BOILERFN_LANE_TARGETS all of them (the tests check
+# that every symbol they define is their own).
 function(boilerfn_lane_objects name)
   set(targets "")
   foreach(set IN LISTS BOILERFN_LANE_SETS)
@@ -43,13 +44,8 @@ function(boilerfn_lane_objects name)
     target_compile_definitions(${target} PRIVATE BOILERFN_LANE_NAMESPACE=lanes_${set}
                                                  BOILERFN_LANE_WIDTH=${BOILERFN_LANES_${set}_WIDTH})
     list(APPEND targets ${target})
-    if(BOILERFN_TESTS)
-      add_test(NAME lane_symbols_${target}
-               COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DSET=${set}
-                       "-DOBJECTS=$<TARGET_OBJECTS:${target}>"
-                       -P ${PROJECT_SOURCE_DIR}/cmake/check-lane-symbols.cmake)
-      set_tests_properties(lane_symbols_${target} PROPERTIES CROSSCOMPILING_EMULATOR "")
-    endif()
+    set_property(TARGET ${target} PROPERTY BOILERFN_LANE_SET ${set})
+    set_property(GLOBAL APPEND PROPERTY BOILERFN_LANE_TARGETS ${target})
   endforeach()
   set(${name}_TARGETS ${targets} PARENT_SCOPE)
 endfunction()

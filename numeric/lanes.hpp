@@ -68,6 +68,9 @@ template <int N> class LaneMask {
         return LaneMask(a.bits_ | b.bits_);
     }
     BOILERFN_LANE_INLINE friend LaneMask operator!(LaneMask a) { return LaneMask(~a.bits_); }
+    BOILERFN_LANE_INLINE friend LaneMask operator==(LaneMask a, LaneMask b) {
+        return LaneMask(a.bits_ == b.bits_);
+    }
     BOILERFN_LANE_INLINE LaneMask& operator&=(LaneMask b) { return *this = *this & b; }
     BOILERFN_LANE_INLINE LaneMask& operator|=(LaneMask b) { return *this = *this | b; }
 
@@ -112,6 +115,7 @@ template <int N> class Lanes {
 
     BOILERFN_LANE_INLINE double operator[](int lane) const { return v_[lane]; }
     BOILERFN_LANE_INLINE void set(int lane, double x) { v_[lane] = x; }
+    BOILERFN_LANE_INLINE Vector vector() const { return v_; }
 
     BOILERFN_LANE_INLINE friend Lanes operator+(Lanes a, Lanes b) { return Lanes(a.v_ + b.v_); }
     BOILERFN_LANE_INLINE friend Lanes operator-(Lanes a, Lanes b) { return Lanes(a.v_ - b.v_); }
@@ -177,11 +181,40 @@ template <int N> class Lanes {
         return lanewise([](double u) { return std::sqrt(u); }, x);
     }
 
+    // f(x) of a scalar function f in the lanes where the mask is set, x elsewhere.
+    template <class F>
+    BOILERFN_LANE_INLINE friend Lanes lanewiseWhere(LaneMask<N> mask, F&& f, Lanes x) {
+        for (int i = 0; i < N; ++i)
+            if (mask[i])
+                x.v_[i] = f(x.v_[i]);
+        return x;
+    }
+
   private:
     Vector v_;
 };
 
 // ---- One lane: double, with bool as its mask ----------------------------------------------
+
+// Lane i of a pack, and of a double its only lane.
+BOILERFN_LANE_INLINE double laneOf(double x, int) {
+    return x;
+}
+template <int N> BOILERFN_LANE_INLINE double laneOf(Lanes<N> x, int lane) {
+    return x[lane];
+}
+BOILERFN_LANE_INLINE bool laneOf(bool mask, int) {
+    return mask;
+}
+template <int N> BOILERFN_LANE_INLINE bool laneOf(LaneMask<N> mask, int lane) {
+    return mask[lane];
+}
+BOILERFN_LANE_INLINE void setLane(double& x, int, double value) {
+    x = value;
+}
+template <int N> BOILERFN_LANE_INLINE void setLane(Lanes<N>& x, int lane, double value) {
+    x.set(lane, value);
+}
 
 BOILERFN_LANE_INLINE double select(bool mask, double a, double b) {
     return mask ? a : b;
@@ -198,6 +231,9 @@ template <class F> BOILERFN_LANE_INLINE double lanewise(F&& f, double x) {
 template <class F> BOILERFN_LANE_INLINE double lanewise(F&& f, double x, double y) {
     return f(x, y);
 }
+template <class F> BOILERFN_LANE_INLINE double lanewiseWhere(bool mask, F&& f, double x) {
+    return mask ? f(x) : x;
+}
 BOILERFN_LANE_INLINE double log(double x) {
     return std::log(x);
 }
@@ -209,6 +245,59 @@ BOILERFN_LANE_INLINE double pow(double x, double y) {
 }
 BOILERFN_LANE_INLINE double sqrt(double x) {
     return std::sqrt(x);
+}
+BOILERFN_LANE_INLINE bool isFinite(double x) {
+    return std::isfinite(x);
+}
+
+// ---- The numeric helpers of numeric/numeric.hpp on packs, lane by lane as they do it -------
+
+// x when 0 <= x, else -x.
+template <int N> BOILERFN_LANE_INLINE Lanes<N> absValue(Lanes<N> x) {
+    return select(0.0 <= x, x, -x);
+}
+// a if a > b, else b; b if a > b, else a.
+template <int N> BOILERFN_LANE_INLINE Lanes<N> maxValue(Lanes<N> a, Lanes<N> b) {
+    return select(a > b, a, b);
+}
+template <int N> BOILERFN_LANE_INLINE Lanes<N> minValue(Lanes<N> a, Lanes<N> b) {
+    return select(a > b, b, a);
+}
+// x^n: 1.0 multiplied by x |n| times, the reciprocal for n < 0.
+template <int N> BOILERFN_LANE_INLINE Lanes<N> powInt(Lanes<N> x, int n) {
+    Lanes<N> product = 1.0;
+    for (int k = n < 0 ? -n : n; k > 0; --k)
+        product *= x;
+    return n < 0 ? 1.0 / product : product;
+}
+// x^0 .. x^n, and x^0 .. x^-n, each as powInt forms it.
+template <int N> BOILERFN_LANE_INLINE void powersOf(Lanes<N> x, Lanes<N>* power, int n) {
+    power[0] = 1.0;
+    for (int k = 1; k <= n; ++k)
+        power[k] = power[k - 1] * x;
+}
+template <int N> BOILERFN_LANE_INLINE void inversePowersOf(Lanes<N> x, Lanes<N>* inverse, int n) {
+    Lanes<N> power = 1.0;
+    inverse[0] = 1.0;
+    for (int k = 1; k <= n; ++k) {
+        power *= x;
+        inverse[k] = 1.0 / power;
+    }
+}
+
+// Whether each lane is finite (x - x is 0 but for infinities and NaN).
+template <int N> BOILERFN_LANE_INLINE LaneMask<N> isFinite(Lanes<N> x) {
+    return (x - x) == 0.0;
+}
+
+// Whether the lanes of two packs are the same to the bit (NaN ones too).
+template <int N> BOILERFN_LANE_INLINE LaneMask<N> sameBits(Lanes<N> u, Lanes<N> v) {
+    using Bits = typename LaneMask<N>::Bits;
+    const typename Lanes<N>::Vector a = u.vector(), b = v.vector();
+    Bits x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return LaneMask<N>(x == y);
 }
 
 #undef BOILERFN_LANE_INLINE

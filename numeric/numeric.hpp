@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "numeric/lanes.hpp"
+
 namespace boilerfn {
 
 // Result of a computation that has no defined value (no region, no formula, no convergence).
@@ -68,13 +70,15 @@ inline void inversePowersOf(double x, double* inverse, int n) {
 // Stop test of a secant iteration: relative |(x - xa) / xa| <= tol, or absolute |x - xa| <= tol.
 enum class Tolerance { relative, absolute };
 
-// The end of a secant run: the returned point x with f(x), and the point before it.
-struct SecantEnd {
-    double x;
-    double fx;
-    double previous;
-    double fPrevious;
+// The end of a secant run: the returned point x with f(x), and the point before it (in each
+// lane of T).
+template <class T> struct SecantEndOf {
+    T x;
+    T fx;
+    T previous;
+    T fPrevious;
 };
+using SecantEnd = SecantEndOf<double>;
 
 // When a secant run counts as lost before its cap: its smallest |f| has not fallen for
 // `sameSign` steps while every residual of the run, its start points included, has had one
@@ -84,6 +88,35 @@ struct SecantStall {
     int any = kIterationCap;
 };
 
+// Two points lo and hi with their values f(lo) and f(hi) (in each lane of T).
+template <class T> struct BracketOf {
+    T lo;
+    T fLo;
+    T hi;
+    T fHi;
+};
+using Bracket = BracketOf<double>;
+
+// Whether two doubles are the same to the bit (NaN ones too).
+inline bool sameBits(double u, double v) {
+    return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v);
+}
+
+// The end of a bracket whose value the sign of f at the midpoint is compared with: where the
+// signs differ the other end moves to the midpoint, otherwise that end does.
+enum class BisectionSide { lo, hi };
+
+// The iterations below run over the lane type T (numeric/lanes.hpp): each lane follows the
+// sequence of operations of the iteration on that lane alone, all lanes in step, and a lane
+// that has stopped keeps its end while the others go on.
+inline namespace BOILERFN_LANE_NAMESPACE {
+
+// Whether two brackets are the same to the bit, values included.
+template <class T> MaskOf<T> sameBits(const BracketOf<T>& x, const BracketOf<T>& y) {
+    return boilerfn::sameBits(x.lo, y.lo) & boilerfn::sameBits(x.fLo, y.fLo) &
+           boilerfn::sameBits(x.hi, y.hi) & boilerfn::sameBits(x.fHi, y.fHi);
+}
+
 // Secant iteration on f from two evaluated points (xa, fa) and (xb, fb). Each step takes
 // x = xb - (xb - xa) * fb / (fb - fa + guard), shifts (xa, fa) <- (xb, fb) and
 // (xb, fb) <- (x, f(x)), and stops when x has come within tol of the new xa. Returns the last
@@ -92,6 +125,54 @@ struct SecantStall {
 // is the plain one. A step with a zero denominator gives a non-finite x, every comparison
 // with it fails and it is returned as it is; a run that reaches kIterationCap, or that
 // `stall` finds lost, returns x = kUndefined.
+template <class F, class T>
+SecantEndOf<T> secantEnd(F&& f, T xa, T fa, T xb, T fb, double tol, Tolerance kind,
+                         double guard = 0.0, SecantStall stall = {}) {
+    using Mask = MaskOf<T>;
+    SecantEndOf<T> end{kUndefined, kUndefined, xa, fa};
+    Mask running = true;
+    // Lanes that stop: with their last point where it is within tol, with x = kUndefined where
+    // the run is lost.
+    auto stop = [&](Mask stopping, Mask converged, T x) {
+        end.x = select(stopping, select(converged, x, T(kUndefined)), end.x);
+        end.fx = select(stopping, select(converged, fb, T(kUndefined)), end.fx);
+        end.previous = select(stopping, xa, end.previous);
+        end.fPrevious = select(stopping, fa, end.fPrevious);
+        running = running & !stopping;
+    };
+    Mask oneSign = fa * fb > 0.0;
+    T smallest = std::numeric_limits<double>::infinity();
+    T sinceSmallest = 0.0;
+    for (int step = 0; step < kIterationCap; ++step) {
+        // A lane that has stopped takes NaN on, on which f is quickly done.
+        const T x = select(running, xb - (xb - xa) * fb / (fb - fa + guard), T(kUndefined));
+        xa = xb;
+        fa = fb;
+        xb = x;
+        fb = f(x);
+        const T gap = kind == Tolerance::relative ? (x - xa) / xa : x - xa;
+        const Mask converged = running & !(absValue(gap) > tol);
+        if (any(converged)) {
+            stop(converged, true, x);
+            if (!any(running))
+                return end;
+        }
+        oneSign = oneSign & (fa * fb > 0.0);
+        const Mask smaller = absValue(fb) < smallest;
+        smallest = select(smaller, absValue(fb), smallest);
+        sinceSmallest = select(smaller, T(0.0), sinceSmallest + 1.0);
+        const T patience = select(oneSign, T(stall.sameSign), T(stall.any));
+        const Mask lost = running & !smaller & (sinceSmallest >= patience);
+        if (any(lost)) {
+            stop(lost, false, x);
+            if (!any(running))
+                return end;
+        }
+    }
+    stop(running, false, xb);
+    return end;
+}
+
 template <class F>
 SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
                     double guard = 0.0, SecantStall stall = {}) {
@@ -119,61 +200,40 @@ SecantEnd secantEnd(F&& f, double xa, double fa, double xb, double fb, double to
 }
 
 // The secant iteration above, returning its last x.
-template <class F>
-double secant(F&& f, double xa, double fa, double xb, double fb, double tol, Tolerance kind,
-              double guard = 0.0, SecantStall stall = {}) {
+template <class F, class T>
+T secant(F&& f, T xa, T fa, T xb, T fb, double tol, Tolerance kind, double guard = 0.0,
+         SecantStall stall = {}) {
     return secantEnd(f, xa, fa, xb, fb, tol, kind, guard, stall).x;
 }
-
-// Two points lo and hi with their values f(lo) and f(hi).
-struct Bracket {
-    double lo;
-    double fLo;
-    double hi;
-    double fHi;
-};
-
-// Whether two doubles are the same to the bit (NaN ones too).
-inline bool sameBits(double u, double v) {
-    return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v);
-}
-
-// Whether two brackets are the same to the bit, values included.
-inline bool sameBits(const Bracket& x, const Bracket& y) {
-    return sameBits(x.lo, y.lo) && sameBits(x.fLo, y.fLo) && sameBits(x.hi, y.hi) &&
-           sameBits(x.fHi, y.fHi);
-}
-
-// The end of a bracket whose value the sign of f at the midpoint is compared with: where the
-// signs differ the other end moves to the midpoint, otherwise that end does.
-enum class BisectionSide { lo, hi };
 
 // Bisection of the bracket b of f: the midpoint (lo + hi) * 0.5 replaces one end per step, by
 // the sign test on `side`, until the bracket is no wider than width (absolute |hi - lo|, or
 // relative |(hi - lo) / lo|), at most kIterationCap steps.
-template <class F>
-void bisectToWidth(F&& f, Bracket& b, double width, Tolerance kind, BisectionSide side) {
+template <class F, class T>
+void bisectToWidth(F&& f, BracketOf<T>& b, double width, Tolerance kind, BisectionSide side) {
+    using Mask = MaskOf<T>;
+    Mask running = true;
     for (int step = 0; step < kIterationCap; ++step) {
-        const Bracket before = b;
-        const double m = (b.lo + b.hi) * 0.5;
-        const double fm = f(m);
-        const bool loMoves = side == BisectionSide::lo ? !(b.fLo * fm < 0.0) : b.fHi * fm < 0.0;
-        if (loMoves) {
-            b.lo = m;
-            b.fLo = fm;
-        } else {
-            b.hi = m;
-            b.fHi = fm;
-        }
+        const BracketOf<T> before = b;
+        const T m = select(running, (b.lo + b.hi) * 0.5, T(kUndefined));
+        const T fm = f(m);
+        const Mask loMoves = side == BisectionSide::lo ? !(b.fLo * fm < 0.0) : b.fHi * fm < 0.0;
+        const Mask lo = running & loMoves;
+        const Mask hi = running & !loMoves;
+        b.lo = select(lo, m, b.lo);
+        b.fLo = select(lo, fm, b.fLo);
+        b.hi = select(hi, m, b.hi);
+        b.fHi = select(hi, fm, b.fHi);
         // A step that leaves the bracket as it was (an infinite end is its own midpoint)
         // leaves every further one so too: the loop would only repeat it to its cap.
-        if (sameBits(before, b))
-            return;
-        const double gap = kind == Tolerance::relative ? (b.hi - b.lo) / b.lo : b.hi - b.lo;
-        if (!(absValue(gap) > width))
+        const T gap = kind == Tolerance::relative ? (b.hi - b.lo) / b.lo : b.hi - b.lo;
+        running = running & !sameBits(before, b) & (absValue(gap) > width);
+        if (!any(running))
             return;
     }
 }
+
+} // namespace BOILERFN_LANE_NAMESPACE
 
 // The end of a march: the first point `at` of the march at which its test failed, `steps`
 // steps from the start, with the point `before` it (the start or a point that passed).

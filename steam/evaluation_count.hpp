@@ -7,6 +7,8 @@
 #include <cstdint>
 #endif
 
+#include "numeric/lanes.hpp"
+
 namespace boilerfn {
 
 #ifdef BOILERFN_COUNT_EVALUATIONS
@@ -20,5 +22,14 @@ inline void countEquationEvaluation() {
 #else
 inline void countEquationEvaluation() {}
 #endif
+
+inline namespace BOILERFN_LANE_NAMESPACE {
+// The count of an evaluation on the lane type T: the scalar evaluations alone (the lane code
+// is no part of the benchmark's counted core).
+template <class T> void countEvaluation() {
+    if constexpr (laneCount<T> == 1)
+        countEquationEvaluation();
+}
+} // namespace BOILERFN_LANE_NAMESPACE
 
 } // namespace boilerfn

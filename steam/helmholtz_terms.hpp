@@ -1,7 +1,8 @@
 // The terms that the three Helmholtz functions psi(theta, chi) of the water and steam core
 // share: the ideal part psi0(theta), the temperature functions f1..f7 of steamEq and denseEq
 // with their virial coefficients B1..B4, the density variable rho = 0.315457413 / chi, and
-// the evaluation of their density polynomials Pj(y) (steamEq) and Qj(y) (denseEq).
+// the evaluation of their density polynomials Pj(y) (steamEq) and Qj(y) (denseEq), over the
+// lane type T (double, or a pack of numeric/lanes.hpp).
 #pragma once
 
 #include <array>
@@ -9,10 +10,13 @@
 #include <cstddef>
 #include <utility>
 
+#include "numeric/lanes.hpp"
 #include "numeric/numeric.hpp"
 #include "steam/reduced_variables.hpp"
 
-namespace boilerfn::helmholtz {
+namespace boilerfn {
+inline namespace BOILERFN_LANE_NAMESPACE {
+namespace helmholtz {
 
 // clang-format off
 
@@ -62,50 +66,51 @@ using PolynomialRows = double[kMaxPower + 1];
 // clang-format on
 
 // psi0(theta).
-inline double idealPsi(double theta, double lnTheta) {
+template <class T> T idealPsi(T theta, T lnTheta) {
     const IdealPart& c = kIdeal;
     return c.c1 * lnTheta + c.c2 * theta * lnTheta + c.c3 + c.c4 * theta + c.c5 * theta * theta;
 }
 
 // -psi0'(theta).
-inline double idealEntropy(double theta, double lnTheta) {
+template <class T> T idealEntropy(T theta, T lnTheta) {
     const IdealPart& c = kIdeal;
     return -c.c1 / theta - c.c2 * (lnTheta + 1.0) - c.c4 - 2.0 * c.c5 * theta;
 }
 
 // psi0 - theta psi0'.
-inline double idealEnthalpy(double theta, double lnTheta) {
+template <class T> T idealEnthalpy(T theta, T lnTheta) {
     const IdealPart& c = kIdeal;
     return c.c1 * (lnTheta - 1.0) - c.c2 * theta + c.c3 - c.c5 * theta * theta;
 }
 
 // Temperature functions f1..f7 of steamEq (f1..f6 of denseEq) and their derivatives.
-struct TemperatureFunctions {
-    double f[7];
-    double df[7];
+template <class T> struct TemperatureFunctions {
+    T f[7];
+    T df[7];
 };
 
 // theta^(2^k), k = 0..7, by repeated squaring; the high powers of theta multiply them.
-inline void squaringsOf(double theta, double* square) {
+template <class T> void squaringsOf(T theta, T* square) {
     square[0] = theta;
     for (int k = 1; k < 8; ++k)
         square[k] = square[k - 1] * square[k - 1];
 }
 
-inline TemperatureFunctions temperatureFunctions(double theta, const double* square, int count) {
+template <class T>
+TemperatureFunctions<T> temperatureFunctions(T theta, const T* square, int count) {
     const TemperatureFunctionCoefficients& c = kTemperatureFunctions;
     const double* r = c.r;
-    TemperatureFunctions t;
-    double inverse[7]; // theta^-k
+    TemperatureFunctions<T> t;
+    T inverse[7]; // theta^-k
     inversePowersOf(theta, inverse, 6);
-    const double theta6 = powInt(theta, 6);
-    const double theta7 = theta6 * theta;
-    const double theta22 = square[4] * square[2] * square[1];
-    const double theta24 = square[4] * square[3];
-    const double theta36 = square[5] * square[2];
-    const double theta44 = square[5] * square[3] * square[2];
-    const double num5 = c.f5Numerator[0] + c.f5Numerator[1] * theta22;
-    const double den5 = c.f5Denominator[0] + c.f5Denominator[1] * theta44;
+    const T theta6 = powInt(theta, 6);
+    const T theta7 = theta6 * theta;
+    const T theta22 = square[4] * square[2] * square[1];
+    const T theta24 = square[4] * square[3];
+    const T theta36 = square[5] * square[2];
+    const T theta44 = square[5] * square[3] * square[2];
+    const T num5 = c.f5Numerator[0] + c.f5Numerator[1] * theta22;
+    const T den5 = c.f5Denominator[0] + c.f5Denominator[1] * theta44;
 
     t.f[0] = 1.0;
     t.f[1] = inverse[1];
@@ -126,8 +131,8 @@ inline TemperatureFunctions temperatureFunctions(double theta, const double* squ
         (theta * den5 * den5);
     t.df[5] = (24.0 * c.f6Coefficient[0] * theta24 + 36.0 * c.f6Coefficient[1] * theta36) / theta;
     if (count == 7) {
-        const double theta207 = square[7] * square[6] * square[3] * square[2] * square[1] * theta;
-        const double den7 = c.f7Shift + theta207;
+        const T theta207 = square[7] * square[6] * square[3] * square[2] * square[1] * theta;
+        const T den7 = c.f7Shift + theta207;
         t.f[6] = 1.0 / den7;
         t.df[6] = -207.0 * theta207 / (theta * den7 * den7);
     }
@@ -136,11 +141,10 @@ inline TemperatureFunctions temperatureFunctions(double theta, const double* squ
 
 // K theta, fj, fj' and fj - theta fj' of an isotherm of steamEq (count 7) or denseEq
 // (count 6); returns theta^200.
-inline double prepareIsotherm(double theta, int count, double& gasTheta, double* f, double* df,
-                              double* fEnthalpy) {
-    double square[8];
+template <class T> T prepareIsotherm(T theta, int count, T& gasTheta, T* f, T* df, T* fEnthalpy) {
+    T square[8];
     squaringsOf(theta, square);
-    const TemperatureFunctions tf = temperatureFunctions(theta, square, count);
+    const TemperatureFunctions<T> tf = temperatureFunctions(theta, square, count);
     gasTheta = kGasFactor * theta;
     for (int j = 0; j < count; ++j) {
         f[j] = tf.f[j];
@@ -168,8 +172,8 @@ slopeCoefficients(const PolynomialRows (&c)[groups], const int (&highest)[groups
 // straight code and the groups overlap in the processor.
 
 // d[1] y^0 + d[2] y^1 + ... + d[n] y^(n-1), summed in this order onto 0.
-template <int n> double polynomialSlope(const double* d, const double* power) {
-    double slope = 0.0;
+template <int n, class T> T polynomialSlope(const double* d, const T* power) {
+    T slope = 0.0;
 #pragma GCC unroll 16
     for (int i = 1; i <= n; ++i)
         slope += d[i] * power[i - 1];
@@ -177,8 +181,8 @@ template <int n> double polynomialSlope(const double* d, const double* power) {
 }
 
 // c[0] + c[1] y + ... + c[n] y^n, summed in this order.
-template <int n> double polynomialValue(const double* c, const double* power) {
-    double value = c[0];
+template <int n, class T> T polynomialValue(const double* c, const T* power) {
+    T value = c[0];
 #pragma GCC unroll 16
     for (int i = 1; i <= n; ++i)
         value += c[i] * power[i];
@@ -186,25 +190,24 @@ template <int n> double polynomialValue(const double* c, const double* power) {
 }
 
 // Sum of fj Pj'(y) over the groups, from the first.
-template <const auto& highest, class Slopes, std::size_t... j>
-double groupSlope(const Slopes& slopes, const double* f, const double* power,
-                  std::index_sequence<j...>) {
-    double sum = 0.0;
+template <const auto& highest, class Slopes, class T, std::size_t... j>
+T groupSlope(const Slopes& slopes, const T* f, const T* power, std::index_sequence<j...>) {
+    T sum = 0.0;
     ((sum += f[j] * polynomialSlope<highest[j]>(slopes[j].data(), power)), ...);
     return sum;
 }
 
 // Sum of fj' Pj(y) and sum of (fj - theta fj') Pj(y) over the groups.
-struct GroupSums {
-    double entropy = 0.0;
-    double enthalpy = 0.0;
+template <class T> struct GroupSums {
+    T entropy = 0.0;
+    T enthalpy = 0.0;
 };
 
-template <const auto& highest, std::size_t... j>
-GroupSums groupSums(const PolynomialRows* table, const double* df, const double* fEnthalpy,
-                    const double* power, std::index_sequence<j...>) {
-    GroupSums s;
-    auto add = [&](std::size_t group, double value) {
+template <const auto& highest, class T, std::size_t... j>
+GroupSums<T> groupSums(const PolynomialRows* table, const T* df, const T* fEnthalpy, const T* power,
+                       std::index_sequence<j...>) {
+    GroupSums<T> s;
+    auto add = [&](std::size_t group, T value) {
         s.entropy += df[group] * value;
         s.enthalpy += fEnthalpy[group] * value;
     };
@@ -214,17 +217,17 @@ GroupSums groupSums(const PolynomialRows* table, const double* df, const double*
 
 // 1 + sum of i Bi chi^-i (the ideal-gas and virial part of beta chi / (K theta)) and
 // sum of Bi chi^-i.
-struct VirialSums {
-    double weighted;
-    double plain;
+template <class T> struct VirialSums {
+    T weighted;
+    T plain;
 };
 
-inline VirialSums virialSums(double chi) {
-    double inverse[5];
+template <class T> VirialSums<T> virialSums(T chi) {
+    T inverse[5];
     inversePowersOf(chi, inverse, 4);
-    VirialSums v{1.0, 0.0};
+    VirialSums<T> v{1.0, 0.0};
     for (int i = 1; i <= 4; ++i) {
-        const double term = kVirial[i - 1] * inverse[i];
+        const T term = kVirial[i - 1] * inverse[i];
         v.weighted += i * term;
         v.plain += term;
     }
@@ -232,8 +235,10 @@ inline VirialSums virialSums(double chi) {
 }
 
 // The reduced density rho = 0.315457413 / chi of the chi-based equations.
-inline double densityOf(double chi) {
+template <class T> T densityOf(T chi) {
     return kDensityFactor / chi;
 }
 
-} // namespace boilerfn::helmholtz
+} // namespace helmholtz
+} // namespace BOILERFN_LANE_NAMESPACE
+} // namespace boilerfn

@@ -38,19 +38,21 @@ constexpr bool isLiquid(PhRegion region) {
 
 // A classification of (beta, q), q the reduced enthalpy eta or entropy sigma: its region and
 // the values it computed on the way to it. A value the way did not pass is NaN.
-struct PhClass {
+// The values are those of each lane of T (a pack of states of one region).
+template <class T> struct PhClassOf {
     PhRegion region = PhRegion::none;
     Property property = Property::enthalpy; // q
-    double satTheta = kUndefined;           // min(thetaSat(beta), theta_s5)
-    double chiLiquid = kUndefined;          // saturated liquid at satTheta
-    double chiVapour = kUndefined;          // saturated vapour at satTheta
-    double liquid = kUndefined;             // q of the saturated liquid
-    double vapour = kUndefined;             // q of the saturated vapour
-    double liquidBound = kUndefined;        // q of the liquid at 340 °C (liquidEq)
-    double thetaIsochore = kUndefined;      // denseTheta(chi_iso, beta)
-    double isochore = kUndefined;           // q of denseEq at (thetaIsochore, chi_iso)
-    double hotBound = kUndefined;           // q of steamEq at 550 °C
+    T satTheta = kUndefined;                // min(thetaSat(beta), theta_s5)
+    T chiLiquid = kUndefined;               // saturated liquid at satTheta
+    T chiVapour = kUndefined;               // saturated vapour at satTheta
+    T liquid = kUndefined;                  // q of the saturated liquid
+    T vapour = kUndefined;                  // q of the saturated vapour
+    T liquidBound = kUndefined;             // q of the liquid at 340 °C (liquidEq)
+    T thetaIsochore = kUndefined;           // denseTheta(chi_iso, beta)
+    T isochore = kUndefined;                // q of denseEq at (thetaIsochore, chi_iso)
+    T hotBound = kUndefined;                // q of steamEq at 550 °C
 };
+using PhClass = PhClassOf<double>;
 
 // The classification of (ctx.beta(), eta) and of (ctx.beta(), sigma) on the context of beta:
 // the saturated liquid of regions 21 and 31 is the context's satLiquidStartChi(), and the
@@ -58,7 +60,8 @@ struct PhClass {
 PhClass classifyPH(Context& ctx, double eta);
 PhClass classifyPS(Context& ctx, double sigma);
 
-// The region alone.
+// The class of (beta, q) for q of the property (enthalpy or entropy), and the region alone.
+PhClass classOf(double beta, double q, Property property);
 PhRegion regionPH(double beta, double eta);
 PhRegion regionPS(double beta, double sigma);
 

@@ -45,28 +45,10 @@ TpRegion regionTP(double theta, double beta) {
     return regionTP(ctx);
 }
 
-TpRegion regionTP(Context& ctx) {
-    const double theta = ctx.theta();
-    const double beta = ctx.beta();
-    if (belowFormulation(theta) || theta > kThetaMax || !(beta >= kBetaT) || beta > kBetaMax)
-        return TpRegion::none;
-    if (theta <= kThetaA)
-        return betaSat(theta) < beta ? TpRegion::liquid1 : TpRegion::steam22;
-    if (theta <= kThetaS6) {
-        if (betaSat(theta) >= beta)
-            return TpRegion::steam22;
-        return beta <= kBeta31 ? TpRegion::dense31 : TpRegion::dense32;
-    }
-    if (theta <= kThetaB) {
-        if (ctx.isochorePressure() < beta)
-            return TpRegion::dense32;
-        if (beta > kBeta23)
-            return TpRegion::steam23;
-        if (theta >= kThetaS5)
-            return TpRegion::steam22;
-        return betaSat(theta) >= beta ? TpRegion::steam22 : TpRegion::steam21;
-    }
-    return TpRegion::hot4;
+[[gnu::flatten]] TpRegion regionTP(Context& ctx) {
+    const double code =
+        regionCodeTP(ctx.theta(), ctx.beta(), [&ctx] { return ctx.isochorePressure(); });
+    return static_cast<TpRegion>(static_cast<int>(code));
 }
 
 } // namespace boilerfn

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+#include "numeric/lanes.hpp"
 #include "steam/context.hpp"
+#include "steam/region_bounds.hpp"
+#include "steam/saturation.hpp"
 #include "steam/state.hpp"
 
 namespace boilerfn {
@@ -40,6 +43,50 @@ Equation satLiquidEquationOf(SatZone zone);
 // context form classifies (ctx.theta(), ctx.beta()) with the isochore pressure of the context.
 TpRegion regionTP(double theta, double beta);
 TpRegion regionTP(Context& ctx);
+
+inline namespace BOILERFN_LANE_NAMESPACE {
+
+// The (t, p) classification in each lane of T: the code of the region of (theta, beta) as a
+// number (TpRegion::none, 0, outside the formulation or for NaN). isochore() gives the
+// pressure of the reference isochore at theta, asked only where a lane needs it, as is the
+// saturation pressure.
+template <class T, class Isochore> T regionCodeTP(T theta, T beta, Isochore&& isochore) {
+    using Mask = MaskOf<T>;
+    auto code = [](TpRegion region) { return T(static_cast<double>(static_cast<int>(region))); };
+    const Mask outside =
+        (!(theta >= kThetaLowest)) | (theta > kThetaMax) | (!(beta >= kBetaT)) | (beta > kBetaMax);
+    const Mask zone7 = (!outside) & (theta <= kThetaA);
+    const Mask zone6 = (!outside) & (!(theta <= kThetaA)) & (theta <= kThetaS6);
+    const Mask belowHot = (!outside) & (!(theta <= kThetaS6)) & (theta <= kThetaB);
+    T region = select(outside, code(TpRegion::none), code(TpRegion::hot4));
+    // Up to 550 °C: above the isochore dense fluid, then steam above kBeta23, from theta_s5
+    // on, and at or below the saturation pressure; liquid-like steam below it.
+    Mask nearLine = belowHot;
+    if (any(belowHot)) {
+        const T isochorePressure = isochore();
+        const Mask dense = isochorePressure < beta;
+        const Mask high = (!dense) & (beta > kBeta23);
+        const Mask beyondZones = (!dense) & (!high) & (theta >= kThetaS5);
+        nearLine = belowHot & (!dense) & (!high) & (!beyondZones);
+        const T side = select(dense, code(TpRegion::dense32),
+                              select(high, code(TpRegion::steam23), code(TpRegion::steam22)));
+        region = select(belowHot, side, region);
+    }
+    const Mask onLine = zone7 | zone6 | nearLine;
+    if (any(onLine)) {
+        const T betaS = betaSatBeside(theta, beta, onLine);
+        const T liquid = select(
+            zone7, code(TpRegion::liquid1),
+            select(zone6, select(beta <= kBeta31, code(TpRegion::dense31), code(TpRegion::dense32)),
+                   code(TpRegion::steam21)));
+        // Liquid-like in zone 7 above the saturation pressure, elsewhere unless at or below it.
+        const Mask liquidSide = (zone7 & (betaS < beta)) | ((!zone7) & (!(betaS >= beta)));
+        region = select(onLine, select(liquidSide, liquid, code(TpRegion::steam22)), region);
+    }
+    return region;
+}
+
+} // namespace BOILERFN_LANE_NAMESPACE
 
 // The equation of a region, and its side of the saturation line and the isochore: the
 // liquid-like regions 1, 21, 31 and 32, the steam-like 22, 23 and 4.

@@ -13,142 +13,28 @@
 namespace boilerfn {
 namespace {
 
-// clang-format off
-
-// vapourGuessChi: rows c(0)..c(3), each T(i,0)..T(i,5) of a polynomial in 1/theta.
-constexpr double kVapourGuess[24] = {
-    3.84319,   -12.01737, 11.62933,  -2.32442,  -1.94789,  0.7527841,
-    -53.96937, 152.9724,  -156.2124, 63.77667,  -4.75184,  -1.997394,
-    -77.0981,  313.5063,  -503.6067, 399.1567,  -156.3135, 24.24687,
-    -1.797136, 7.604213,  -13.68941, 9.961583,  -4.42932,  0.8853863,
+// The equation terms of the context's isotherm.
+struct ContextTerms {
+    Context& ctx;
+    const DenseIsotherm& dense() { return ctx.dense(); }
+    const SteamIsotherm& steam() { return ctx.steam(); }
 };
 
-// clang-format on
-
-constexpr double kGuessGasConstant = 0.46151; // R in kJ/(kg K)
-constexpr double kGuessScale = 0.10833;       // pc vc / Tc in kJ/(kg K)
-
-// Bounds of the saturated-liquid search in zone 6, the volumes 1.6386 and 2.3262 cm³/g
-// (densities about 0.61 and 0.43 g/cm³), in units of vc.
-constexpr double kZone6Lowest = 0.0016386 / kCriticalVolume;
-constexpr double kZone6Highest = 0.0023262 / kCriticalVolume;
-constexpr double kZone6Step = 0.01;
-// Bisection bracket of the saturated liquid in zone 5: from the upper bound of zone 6 to the
-// highest saturated-liquid volume.
-constexpr double kZone5Lowest = kZone6Highest;
-constexpr double kZone5Highest = kSatLiquidHighest;
-// Lowest start point of the saturated-vapour secant, 3.147335379 cm³/g.
-constexpr double kVapourLowest = 0.003147335379 / kCriticalVolume;
-static_assert(kZone6Lowest == 0.5169085173501577 && kZone6Highest == 0.7338170347003155 &&
-              kZone5Highest == 0.9927444794952681 && kVapourLowest == 0.9928502772870662);
-
-// Relative tolerances of the iterations.
-constexpr double kSatLiquidTolerance = 0.0001;
-constexpr double kZone5BisectionWidth = 0.0001;
-constexpr double kZone5SecantTolerance = 1e-05;
-constexpr double kSatVapourTolerance = 0.0001;
-
-// Saturated liquid in zone 6: step outwards from an estimate in both directions until the
-// residual changes sign, then a secant from the two points around the change.
-double satLiquidChiZone6(Context& ctx, double betaS) {
-    const DenseIsotherm& dense = ctx.dense();
-    auto f = [&dense, betaS](double chi) { return densePressure(dense, chi) - betaS; };
-    double c = 0.5 * std::exp((ctx.theta() - 1.01) / 0.023) + 0.48;
-    c = minValue(c, kZone6Highest);
-    c = maxValue(c, kZone6Lowest);
-    double lo = c;
-    double up = c;
-    double fLo = f(c);
-    double fUp = fLo;
-    double previousUp = up; // the last two distinct upper points
-    double fPreviousUp = fUp;
-    double firstLower = kUndefined;
-    double fFirstLower = kUndefined;
-    while (!(lo <= kZone6Lowest && up >= kZone6Highest)) {
-        const double down = maxValue(lo - kZone6Step, kZone6Lowest);
-        if (down != lo) {
-            const double fDown = f(down);
-            if (fDown * fLo < 0.0)
-                return secant(f, down, fDown, lo, fLo, kSatLiquidTolerance, Tolerance::relative);
-            if (std::isnan(firstLower)) {
-                firstLower = down;
-                fFirstLower = fDown;
-            }
-            lo = down;
-            fLo = fDown;
-        }
-        const double next = minValue(up + kZone6Step, kZone6Highest);
-        if (next != up) {
-            const double fNext = f(next);
-            if (fUp * fNext < 0.0)
-                return secant(f, up, fUp, next, fNext, kSatLiquidTolerance, Tolerance::relative);
-            previousUp = up;
-            fPreviousUp = fUp;
-            up = next;
-            fUp = fNext;
-        }
-    }
-    // No sign change in the bracket: the root lies above it, and the secant extrapolates
-    // from the last two upper points. Where the estimate was clipped to the upper end those
-    // coincide, and the first lower point takes the place of the earlier one.
-    if (previousUp == up)
-        return secant(f, firstLower, fFirstLower, up, fUp, kSatLiquidTolerance,
-                      Tolerance::relative);
-    return secant(f, previousUp, fPreviousUp, up, fUp, kSatLiquidTolerance, Tolerance::relative);
+// The secant on steamEq(theta, chi, pressure) = betaS from vapourGuessChi, on the context.
+SecantEnd contextVapourSecant(Context& ctx, double betaS) {
+    ContextTerms terms{ctx};
+    return vapourSecant(ctx.theta(), betaS, terms);
 }
-
-// Saturated liquid in zone 5: bisection on steamEq between the isochore and the highest
-// saturated-liquid volume, then a secant.
-double satLiquidChiZone5(Context& ctx, double betaS) {
-    const SteamIsotherm& steam = ctx.steam();
-    auto f = [&steam, betaS](double chi) { return steamPressure(steam, chi) - betaS; };
-    Bracket b{kZone5Lowest, f(kZone5Lowest), kZone5Highest, f(kZone5Highest)};
-    bisectToWidth(f, b, kZone5BisectionWidth, Tolerance::absolute, BisectionSide::hi);
-    return secant(f, b.hi, b.fHi, b.lo, b.fLo, kZone5SecantTolerance, Tolerance::relative);
-}
-
-// The secant on steamEq(theta, chi, pressure) = betaS from vapourGuessChi, 5 % below it and
-// at it: its end with the residual there (all NaN in zone 0).
-SecantEnd vapourSecant(Context& ctx, double betaS) {
-    const double theta = ctx.theta();
-    if (satZone(theta) == SatZone::none)
-        return {kUndefined, kUndefined, kUndefined, kUndefined};
-    const SteamIsotherm& steam = ctx.steam();
-    auto f = [&steam, betaS](double chi) { return steamPressure(steam, chi) - betaS; };
-    const double g = vapourGuessChi(betaS, theta);
-    const double xa = maxValue(g - g * 0.05, kVapourLowest);
-    return secantEnd(f, xa, f(xa), g, f(g), kSatVapourTolerance, Tolerance::relative);
-}
-
-// Relative tolerance of the test that the saturated-vapour secant ended on a vapour root.
-constexpr double kVapourRootTolerance = 0.0001;
 
 } // namespace
 
-double vapourGuessChi(double beta, double theta) {
-    double c[4];
-    for (int i = 0; i < 4; ++i) {
-        const double* row = kVapourGuess + 6 * i;
-        c[i] = row[0];
-        for (int j = 1; j < 6; ++j)
-            c[i] = c[i] / theta + row[j];
-    }
-    const double s = ((4.0 * c[0] * beta + 3.0 * c[1]) * beta + 2.0 * c[2]) * beta + c[3];
-    return theta / beta * kGuessGasConstant / kGuessScale + s;
+[[gnu::flatten]] double vapourGuessChi(double beta, double theta) {
+    return vapourGuessChi<double>(beta, theta);
 }
 
-double findSatLiquid(Context& ctx, double betaS) {
-    const double theta = ctx.theta();
-    switch (satZone(theta)) {
-    case SatZone::zone7:
-        return liquidEq(theta, betaS, Property::volume);
-    case SatZone::zone6:
-        return satLiquidChiZone6(ctx, betaS);
-    case SatZone::zone5:
-        return satLiquidChiZone5(ctx, betaS);
-    default:
-        return kUndefined;
-    }
+[[gnu::flatten]] double findSatLiquid(Context& ctx, double betaS) {
+    ContextTerms terms{ctx};
+    return findSatLiquid(ctx.theta(), betaS, terms);
 }
 
 double satLiquidChi(Context& ctx) {
@@ -164,30 +50,17 @@ double satLiquidChi(double theta, double betaS) {
 
 namespace {
 
-double findSatVapour(Context& ctx) {
-    const double theta = ctx.theta();
-    const double betaS = betaSat(theta);
-    const SecantEnd end = vapourSecant(ctx, betaS);
-    const double chi = end.x;
-    if (satZone(theta) != SatZone::zone5)
-        return chi;
-    // Close to the critical point the isotherm of the steam equation may not reach betaS on
-    // its vapour side; the secant then stops on the flat top of the isotherm or runs into the
-    // liquid root. Only a root within the secant's tolerance, beyond the liquid root, counts.
-    auto f = [&](double x) { return steamPressure(ctx.steam(), x) - betaS; };
-    const double fx = end.fx;
-    const double towardsRoot =
-        fx > 0.0 ? chi * (1.0 + kVapourRootTolerance) : chi * (1.0 - kVapourRootTolerance);
-    const bool isRoot = fx == 0.0 || f(towardsRoot) * fx <= 0.0;
-    const bool beyondLiquid = chi > satLiquidChi(ctx) * (1.0 + kVapourRootTolerance);
-    return isRoot && beyondLiquid ? chi : kUndefined;
+double contextSatVapour(Context& ctx) {
+    ContextTerms terms{ctx};
+    return findSatVapour(ctx.theta(), betaSat(ctx.theta()), terms,
+                         [&ctx] { return satLiquidChi(ctx); });
 }
 
 } // namespace
 
 double satVapourChi(Context& ctx) {
     if (!ctx.satVapour)
-        ctx.satVapour = findSatVapour(ctx);
+        ctx.satVapour = contextSatVapour(ctx);
     return *ctx.satVapour;
 }
 
@@ -197,7 +70,7 @@ double satVapourChi(double theta) {
 }
 
 double vapourSecantChi(Context& ctx, double betaS) {
-    return vapourSecant(ctx, betaS).x;
+    return contextVapourSecant(ctx, betaS).x;
 }
 
 double vapourSecantChi(double theta, double betaS) {

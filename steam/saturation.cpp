@@ -1,54 +1,23 @@
-// Saturation line of water in reduced variables, two separate fits that do not invert each
-// other exactly: ln beta_s as a Chebyshev series of the first kind, a[0] T0(w) + ... +
-// a[11] T11(w), in w = (2 (1/theta - 0.95)^0.4 - 1.45220717) / -0.84878953, and theta_s as a
-// polynomial of degree 11 in -ln beta plus a constant.
-
 #include "steam/saturation.hpp"
 
-#include <cmath>
-
 namespace boilerfn {
-namespace {
 
-// Chebyshev coefficients a[0..11] of ln(beta_s) in the transformed temperature w.
-constexpr double kBetaSatChebyshev[12] = {
-    -4.0596821,    5.1322555,     -1.1842407,     0.11779592,    -0.005157642,  -0.0014689537,
-    0.00053622818, 0.00012455399, -4.9154288e-05, 4.6302565e-05, 1.5301334e-05, -2.095453e-05,
-};
-
-// Polynomial b[0..11] of theta_s in u = -ln(beta), highest power first.
-constexpr double kThetaSatPolynomial[12] = {
-    2.528084026e-10, -1.557203045e-08, 4.196304894e-07, -6.502261324e-06,
-    6.406685324e-05, -0.000419276419,  0.001847273054,  -0.005381994299,
-    0.009005176734,  0.00465961996,    -0.1302648849,   0.578025954,
-};
-// The polynomial is the saturation temperature in °C over Tc; the shift, 273.15 K over Tc.
-constexpr double kThetaSatShift = kCelsiusOffset / kCriticalTemperature;
-static_assert(kThetaSatShift == 0.4219836242854936);
-
-} // namespace
-
-double betaSat(double theta) {
-    const double z = std::pow(1.0 / theta - 0.95, 0.4);
-    const double w = (2.0 * z + -1.45220717) / -0.84878953;
-    double previous = 1.0; // T0
-    double current = w;    // T1
-    double sum = kBetaSatChebyshev[0] * previous + kBetaSatChebyshev[1] * current;
-    for (int n = 2; n < 12; ++n) {
-        const double next = 2.0 * w * current - previous;
-        previous = current;
-        current = next;
-        sum += kBetaSatChebyshev[n] * current;
-    }
-    return std::exp(sum);
+[[gnu::flatten]] double betaSat(double theta) {
+    return betaSat<double>(theta);
 }
 
-double thetaSat(double beta) {
-    const double u = -std::log(beta);
-    double p = kThetaSatPolynomial[0];
-    for (int i = 1; i < 12; ++i)
-        p = p * u + kThetaSatPolynomial[i];
-    return p + kThetaSatShift;
+[[gnu::flatten]] double thetaSat(double beta) {
+    return thetaSat<double>(beta);
+}
+
+const SatLineGrid& satLineGrid() {
+    static const SatLineGrid grid = [] {
+        SatLineGrid g;
+        for (int k = 0; k < SatLineGrid::kCount; ++k)
+            g.betaS[k] = betaSat(SatLineGrid::kFirst + k * SatLineGrid::kStep);
+        return g;
+    }();
+    return grid;
 }
 
 double satPressure(double t) {

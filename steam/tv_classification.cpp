@@ -15,8 +15,6 @@
 namespace boilerfn {
 namespace {
 
-constexpr double kLiquidBetaStep = 0.1;
-constexpr double kLiquidBetaTolerance = 1e-05; // relative in beta
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 TvClass inRegion(TvClass c, TvRegion region, Phase phase) {
@@ -100,10 +98,8 @@ double betaTV(double theta, double chi) {
     return betaTV(ctx, chi, classifyTV(ctx, chi));
 }
 
-double liquidBeta(double theta, double chi, double betaS, double chiS) {
-    auto f = [&](double beta) { return liquidEq(theta, beta, Property::volume) - chi; };
-    const double xb = betaS + kLiquidBetaStep;
-    return secant(f, betaS, chiS - chi, xb, f(xb), kLiquidBetaTolerance, Tolerance::relative);
+[[gnu::flatten]] double liquidBeta(double theta, double chi, double betaS, double chiS) {
+    return liquidBeta<double>(theta, chi, betaS, chiS);
 }
 
 } // namespace boilerfn

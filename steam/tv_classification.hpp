@@ -5,8 +5,10 @@
 
 #include <cstdint>
 
+#include "numeric/lanes.hpp"
 #include "numeric/numeric.hpp"
 #include "steam/context.hpp"
+#include "steam/liquid_equation.hpp"
 #include "steam/state.hpp"
 
 namespace boilerfn {
@@ -54,4 +56,17 @@ double betaTV(double theta, double chi);
 // liquid of zone 7) is known.
 double liquidBeta(double theta, double chi, double betaS, double chiS);
 
+inline namespace BOILERFN_LANE_NAMESPACE {
+
+inline constexpr double kLiquidBetaStep = 0.1;
+inline constexpr double kLiquidBetaTolerance = 1e-05; // relative in beta
+
+// liquidBeta over the lane type T.
+template <class T> T liquidBeta(T theta, T chi, T betaS, T chiS) {
+    auto f = [&](T beta) { return liquidEq(theta, beta, Property::volume) - chi; };
+    const T xb = betaS + kLiquidBetaStep;
+    return secant(f, betaS, chiS - chi, xb, f(xb), kLiquidBetaTolerance, Tolerance::relative);
+}
+
+} // namespace BOILERFN_LANE_NAMESPACE
 } // namespace boilerfn

@@ -58,9 +58,10 @@ globals().update(_core.ufuncs)
 from .fuels import Biomass, Coal, FuelGas
 from .states import State, saturation
 
+# Not units: it needs pint, which `from boilerfn import *` must not.
 __all__ = ["catalogue", "errstate", "geterr", "seterr", "RangeError", "RangeWarning",
            "UndefinedError", "UndefinedWarning", "State", "saturation", "Coal", "FuelGas",
-           "Biomass", "CompositionWarning", "legacy", "if97", "charts", "balance", "units",
+           "Biomass", "CompositionWarning", "legacy", "if97", "charts", "balance",
            *_core.ufuncs]
 
 

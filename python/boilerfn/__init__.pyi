@@ -1791,13 +1791,13 @@ def V0Air(Fuel: _Composition, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     V0Air : ndarray or scalar
         The value, m³/kg (a gas: m³/m³).
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -1828,13 +1828,13 @@ def VO2(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     VO2 : ndarray or scalar
         The value, m³/kg (a gas: m³/m³).
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -1865,13 +1865,13 @@ def VN2(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     VN2 : ndarray or scalar
         The value, m³/kg (a gas: m³/m³).
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -1902,13 +1902,13 @@ def VCO2(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     VCO2 : ndarray or scalar
         The value, m³/kg (a gas: m³/m³).
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -1939,13 +1939,13 @@ def VH2O(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     VH2O : ndarray or scalar
         The value, m³/kg (a gas: m³/m³).
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -1976,13 +1976,13 @@ def VSO2(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     VSO2 : ndarray or scalar
         The value, m³/kg (a gas: m³/m³).
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -2013,13 +2013,13 @@ def VGas(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     VGas : ndarray or scalar
         The value, m³/kg (a gas: m³/m³).
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -2050,13 +2050,13 @@ def rCO2(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     rCO2 : ndarray or scalar
         The value.
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11), or that gives no flue gas.
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11), or that gives no flue gas.
 
     Notes
     -----
@@ -2087,13 +2087,13 @@ def rH2O(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     rH2O : ndarray or scalar
         The value.
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11), or that gives no flue gas.
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11), or that gives no flue gas.
 
     Notes
     -----
@@ -2124,13 +2124,13 @@ def rO2(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     rO2 : ndarray or scalar
         The value.
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11), or that gives no flue gas.
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11), or that gives no flue gas.
 
     Notes
     -----
@@ -2161,13 +2161,13 @@ def rN2(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     rN2 : ndarray or scalar
         The value.
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11), or that gives no flue gas.
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11), or that gives no flue gas.
 
     Notes
     -----
@@ -2198,13 +2198,13 @@ def rSO2(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     rSO2 : ndarray or scalar
         The value.
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11), or that gives no flue gas.
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11), or that gives no flue gas.
 
     Notes
     -----
@@ -2235,13 +2235,13 @@ def CAsh(f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     CAsh : ndarray or scalar
         The value, kg/kg.
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -2274,13 +2274,13 @@ def CpGas(tg: float, f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     CpGas : ndarray or scalar
         The value, kJ/(kg·K) (a gas: kJ/(m³·K)).
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -2313,13 +2313,13 @@ def HGas(tg: float, f: float, Fuel: _Composition, /) -> Any:
     f : array_like
         Excess-air ratio (actual over theoretical air).
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     HGas : ndarray or scalar
         The value, kJ/kg (a gas: kJ/m³).
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -2522,13 +2522,13 @@ def EmisGas(tg: float, f: float, s: float, Fuel: _Composition, /) -> Any:
     s : array_like
         Thickness of the radiating layer, m.
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     EmisGas : ndarray or scalar
         The value.
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -2821,13 +2821,13 @@ def Tadiab(f: float, Q: float, Fuel: _Composition, /) -> Any:
     Q : array_like
         Heat input per kg of fuel (per normal m³ of a gas), kJ/kg.
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     Tadiab : ndarray or scalar
         The value, °C.
-        Outside its domain: NaN for a heat input the flue gas cannot take up, or a fuel row no formula takes.
+        Outside its domain (of the compositions of a length admitted above): NaN for a heat input the flue gas cannot take up, or a fuel row no formula takes.
 
     Notes
     -----
@@ -2872,13 +2872,13 @@ def FindtKpBis(tg: float, f: float, Q: float, Bo: float, Fkp: float, s: float, P
     M : array_like
         Furnace parameter M.
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     FindtKpBis : ndarray or scalar
         The value, °C.
-        Outside its domain: NaN for a heat input the flue gas cannot take up, an exit temperature equal to the adiabatic temperature, or a fuel row no formula takes.
+        Outside its domain (of the compositions of a length admitted above): NaN for a heat input the flue gas cannot take up, an exit temperature equal to the adiabatic temperature, or a fuel row no formula takes.
 
     Notes
     -----
@@ -2923,13 +2923,13 @@ def tKpBis(tg: float, f: float, Q: float, Bo: float, Fkp: float, s: float, Psi: 
     M : array_like
         Furnace parameter M.
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     tKpBis : ndarray or scalar
         The value, °C.
-        Outside its domain: NaN for a heat input the flue gas cannot take up, an exit temperature equal to the adiabatic temperature, or a fuel row no formula takes.
+        Outside its domain (of the compositions of a length admitted above): NaN for a heat input the flue gas cannot take up, an exit temperature equal to the adiabatic temperature, or a fuel row no formula takes.
 
     Notes
     -----
@@ -2976,13 +2976,13 @@ def kLUVO(tair: float, tg: float, fair: float, f: float, B: float, Psi: float, d
     FL : array_like
         Free flow area of the rotor, m².
     Fuel : array_like, shape (..., n)
-        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel: 8 columns a solid fuel [W, A, C, H, O, S, N, a], 11 a fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2], 12 that gas and H2O, fuel vector of n = 8 or 11 or 12 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; another n is a ValueError, where the host gives NaN.
 
     Returns
     -------
     kLUVO : ndarray or scalar
         The value, W/(m²·K).
-        Outside its domain: NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
+        Outside its domain (of the compositions of a length admitted above): NaN for a Fuel whose column count is not 8, 11 or 12 (legacy edition: 8 or 11).
 
     Notes
     -----
@@ -3010,13 +3010,13 @@ def XBspec(Fuel: _Composition | ArrayLike, /, out: Any = ..., *, where: ArrayLik
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 5 is a ValueError, where the host gives NaN; n = 7 to 32 gives the value of the first 6 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
 
     Returns
     -------
     XBspec : ndarray or scalar
         Row of 5 values per element, the trailing axis of the result, kmol/kg.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
 
     Notes
     -----
@@ -3046,13 +3046,13 @@ def V0AirC(Fuel: _Composition, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the ash carried off, composition row of n = 8 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the ash carried off, composition row of n = 8 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 7 is a ValueError, where the host gives NaN; n = 9 to 32 gives the value of the first 8 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
 
     Returns
     -------
     V0AirC : ndarray or scalar
         The value, m³/kg.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them.
 
     Notes
     -----
@@ -3080,7 +3080,7 @@ def VspC(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the ash carried off, composition row of n = 8 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the ash carried off, composition row of n = 8 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 7 is a ValueError, where the host gives NaN; n = 9 to 32 gives the value of the first 8 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     f : array_like
         Excess-air ratio (actual over theoretical air).
 
@@ -3088,7 +3088,7 @@ def VspC(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     -------
     VspC : ndarray or scalar
         Row of 4 values per element, the trailing axis of the result, m³/kg.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them.
 
     Notes
     -----
@@ -3118,7 +3118,7 @@ def VtspC(Fuel: _Composition, f: float, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the ash carried off, composition row of n = 8 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the ash carried off, composition row of n = 8 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 7 is a ValueError, where the host gives NaN; n = 9 to 32 gives the value of the first 8 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     f : array_like
         Excess-air ratio (actual over theoretical air).
 
@@ -3126,7 +3126,7 @@ def VtspC(Fuel: _Composition, f: float, /) -> Any:
     -------
     VtspC : ndarray or scalar
         The value, m³/kg.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them.
 
     Notes
     -----
@@ -3155,7 +3155,7 @@ def CpspC(Fuel: _Composition, tg: float, f: float, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the ash carried off, composition row of n = 8 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the ash carried off, composition row of n = 8 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 7 is a ValueError, where the host gives NaN; n = 9 to 32 gives the value of the first 8 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     tg : array_like
         Flue-gas temperature, °C.
     f : array_like
@@ -3165,7 +3165,7 @@ def CpspC(Fuel: _Composition, tg: float, f: float, /) -> Any:
     -------
     CpspC : ndarray or scalar
         The value, kJ/(kg·K).
-        Outside its domain: NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them.
 
     Notes
     -----
@@ -3194,7 +3194,7 @@ def HspC(Fuel: _Composition, tg: float, f: float, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the ash carried off, composition row of n = 8 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Coal [W, A, C, H, O, S, N, a]: mass fractions as fired, a the fraction of the ash carried off, composition row of n = 8 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 7 is a ValueError, where the host gives NaN; n = 9 to 32 gives the value of the first 8 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     tg : array_like
         Flue-gas temperature, °C.
     f : array_like
@@ -3204,7 +3204,7 @@ def HspC(Fuel: _Composition, tg: float, f: float, /) -> Any:
     -------
     HspC : ndarray or scalar
         The value, kJ/kg.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 8 columns or with NaN in them.
 
     Notes
     -----
@@ -3233,13 +3233,13 @@ def V0AirG(Fuel: _Composition, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume fractions, composition row of n = 11 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume fractions, composition row of n = 11 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 10 is a ValueError, where the host gives NaN; n = 12 to 32 gives the value of the first 11 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
 
     Returns
     -------
     V0AirG : ndarray or scalar
         The value, m³/m³.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them.
 
     Notes
     -----
@@ -3267,7 +3267,7 @@ def VspG(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume fractions, composition row of n = 11 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume fractions, composition row of n = 11 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 10 is a ValueError, where the host gives NaN; n = 12 to 32 gives the value of the first 11 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     f : array_like
         Excess-air ratio (actual over theoretical air).
 
@@ -3275,7 +3275,7 @@ def VspG(Fuel: _Composition | ArrayLike, f: ArrayLike, /, out: Any = ..., *, whe
     -------
     VspG : ndarray or scalar
         Row of 4 values per element, the trailing axis of the result, m³/m³.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them.
 
     Notes
     -----
@@ -3305,7 +3305,7 @@ def VtspG(Fuel: _Composition, f: float, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume fractions, composition row of n = 11 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume fractions, composition row of n = 11 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 10 is a ValueError, where the host gives NaN; n = 12 to 32 gives the value of the first 11 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     f : array_like
         Excess-air ratio (actual over theoretical air).
 
@@ -3313,7 +3313,7 @@ def VtspG(Fuel: _Composition, f: float, /) -> Any:
     -------
     VtspG : ndarray or scalar
         The value, m³/m³.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them.
 
     Notes
     -----
@@ -3342,7 +3342,7 @@ def CpspG(Fuel: _Composition, tg: float, f: float, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume fractions, composition row of n = 11 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume fractions, composition row of n = 11 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 10 is a ValueError, where the host gives NaN; n = 12 to 32 gives the value of the first 11 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     tg : array_like
         Flue-gas temperature, °C.
     f : array_like
@@ -3352,7 +3352,7 @@ def CpspG(Fuel: _Composition, tg: float, f: float, /) -> Any:
     -------
     CpspG : ndarray or scalar
         The value, kJ/(m³·K).
-        Outside its domain: NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them.
 
     Notes
     -----
@@ -3381,7 +3381,7 @@ def HspG(Fuel: _Composition, tg: float, f: float, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume fractions, composition row of n = 11 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Fuel gas [H2, CH4, C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2]: volume fractions, composition row of n = 11 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 10 is a ValueError, where the host gives NaN; n = 12 to 32 gives the value of the first 11 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     tg : array_like
         Flue-gas temperature, °C.
     f : array_like
@@ -3391,7 +3391,7 @@ def HspG(Fuel: _Composition, tg: float, f: float, /) -> Any:
     -------
     HspG : ndarray or scalar
         The value, kJ/m³.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 11 columns or with NaN in them.
 
     Notes
     -----
@@ -3420,13 +3420,13 @@ def V0AirB(Fuel: _Composition, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 5 is a ValueError, where the host gives NaN; n = 7 to 32 gives the value of the first 6 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
 
     Returns
     -------
     V0AirB : ndarray or scalar
         The value, m³/kg.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
 
     Notes
     -----
@@ -3454,7 +3454,7 @@ def VspB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 5 is a ValueError, where the host gives NaN; n = 7 to 32 gives the value of the first 6 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     r : array_like
         Degree of conversion (fraction of the fuel that has reacted).
     f : array_like
@@ -3464,7 +3464,7 @@ def VspB(Fuel: _Composition | ArrayLike, r: ArrayLike, f: ArrayLike, /, out: Any
     -------
     VspB : ndarray or scalar
         Row of 7 values per element, the trailing axis of the result, m³/kg (the unburnt char: kg/kg).
-        Outside its domain: NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
 
     Notes
     -----
@@ -3494,7 +3494,7 @@ def VtspB(Fuel: _Composition, r: float, f: float, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 5 is a ValueError, where the host gives NaN; n = 7 to 32 gives the value of the first 6 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     r : array_like
         Degree of conversion (fraction of the fuel that has reacted).
     f : array_like
@@ -3504,7 +3504,7 @@ def VtspB(Fuel: _Composition, r: float, f: float, /) -> Any:
     -------
     VtspB : ndarray or scalar
         The value, m³/kg.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
 
     Notes
     -----
@@ -3533,7 +3533,7 @@ def CpspB(Fuel: _Composition, tg: float, r: float, f: float, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 5 is a ValueError, where the host gives NaN; n = 7 to 32 gives the value of the first 6 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     tg : array_like
         Flue-gas temperature, °C.
     r : array_like
@@ -3545,7 +3545,7 @@ def CpspB(Fuel: _Composition, tg: float, r: float, f: float, /) -> Any:
     -------
     CpspB : ndarray or scalar
         The value, kJ/(kg·K).
-        Outside its domain: NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
 
     Notes
     -----
@@ -3574,7 +3574,7 @@ def HspB(Fuel: _Composition, tg: float, r: float, f: float, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 5 is a ValueError, where the host gives NaN; n = 7 to 32 gives the value of the first 6 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     tg : array_like
         Flue-gas temperature, °C.
     r : array_like
@@ -3586,7 +3586,7 @@ def HspB(Fuel: _Composition, tg: float, r: float, f: float, /) -> Any:
     -------
     HspB : ndarray or scalar
         The value, kJ/kg.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
 
     Notes
     -----
@@ -3615,7 +3615,7 @@ def QwB(Fuel: _Composition, r: float, f: float, /) -> Any:
     Parameters
     ----------
     Fuel : array_like, shape (..., n)
-        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's column, gives NaN as in the host, another n is a ValueError.
+        Biomass [W, A, C, H, O, V]: moisture and ash as fired, carbon, hydrogen, oxygen and volatiles of the dry ash-free fuel, mass fractions, composition row of n = 6 components in fractions along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's column, gives NaN as in the host; n = 2 to 5 is a ValueError, where the host gives NaN; n = 7 to 32 gives the value of the first 6 columns, as in the host, and a CompositionWarning naming the ignored ones; n > 32 is a ValueError.
     r : array_like
         Degree of conversion (fraction of the fuel that has reacted).
     f : array_like
@@ -3625,7 +3625,7 @@ def QwB(Fuel: _Composition, r: float, f: float, /) -> Any:
     -------
     QwB : ndarray or scalar
         The value, kJ/kg.
-        Outside its domain: NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
+        Outside its domain (of the compositions of a length admitted above): NaN (every column of a row result) for a row shorter than 6 columns or with NaN in them, and for a NaN r or f.
 
     Notes
     -----

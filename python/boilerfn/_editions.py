@@ -55,6 +55,9 @@ class Edition:
             self._rows = {r["name"]: r for r in catalogue(self.name)}
         return self._rows[function]
 
+    def __reduce__(self):  # pickled by name (a State, a fuel), as a module is imported
+        return edition_of, (self.name,)
+
     def __repr__(self):
         return f"<boilerfn edition {self.name!r}>"
 

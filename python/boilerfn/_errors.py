@@ -201,14 +201,19 @@ def _unit_hint(arg, value):
     return f"; {arg['name']} = {_format(value)}: in {' or '.join(fits)}? the function takes {arg['unit']}"
 
 
-def _count(count, total, complete):
-    if count <= 0:
+def _count(count, total, complete, what):
+    """How many of the call's elements are `what` ("out of range"): "; 2 of the call's 5
+    elements are out of range", nothing for a call of one element."""
+    if count <= 0 or (complete and total == 1):
         return ""
-    noun = "element" if total == 1 else "elements"
     if complete:
-        return f"; {count} of the call's {total} {noun}"
-    # NumPy 1.x tells a loop nothing of the call beyond the elements it is handed.
-    return f"; {count} of the first {total} {noun} of the call"
+        elements = f"{count} of the call's {total} elements"
+    elif total == 1:
+        # NumPy 1.x tells a loop nothing of the call beyond the elements it is handed.
+        elements = "the first element of the call"
+    else:
+        elements = f"{count} of the first {total} elements of the call"
+    return f"; {elements} {'is' if count == 1 else 'are'} {what}"
 
 
 def _call(row, scalars, fuel):
@@ -242,9 +247,11 @@ def report_range(function, edition, code, position, value, reason, host_text, sc
     message = f"{what} (host code {code}: {host_text.strip()!r})"
     if geterr()["range"] == "raise":
         raise RangeError(message, *details)
-    message += "; the result is NaN" + _count(count, total, complete)
-    if count > 1:
-        message += " out of range, their results NaN"
+    counted = _count(count, total, complete, "out of range")
+    if counted:
+        message += counted + ("; its result is NaN" if count == 1 else "; their results are NaN")
+    else:
+        message += "; the result is NaN"
     warnings.warn(RangeWarning(message, *details, count=count), stacklevel=2)
 
 
@@ -259,7 +266,7 @@ def report_undefined(function, edition, scalars, fuel, value, count, total, comp
         what = f"{call} gives the marker {_format(value)}, no value: {row['outside_domain']}"
     else:
         what = f"{call} has no defined value; the result is NaN"
-    message = what + _count(count, total, complete)
+    message = what + _count(count, total, complete, "without a defined value")
     if geterr()["undefined"] == "raise":
         arguments = list(scalars)
         if fuel:

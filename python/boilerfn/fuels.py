@@ -98,6 +98,7 @@ class Fuel:
         columns = np.broadcast_arrays(*(np.asarray(given.get(c, 0.0), dtype=float)
                                         for c in self.COMPONENTS))
         self._given = np.stack(columns, axis=-1)
+        self._given.flags.writeable = False  # np.asarray(fuel) reads it, and cannot change it
         self.percent = bool(percent)
         self.shape = self._given.shape[:-1]
         self._check_sum()
@@ -240,6 +241,8 @@ class Fuel:
 
     def __array__(self, dtype=None, copy=None):
         row = self._row()
+        if copy:  # np.array(fuel): an array of its own, not the fuel's
+            return np.array(row, dtype=dtype)
         return row if dtype is None else row.astype(dtype)
 
     def _row(self):

@@ -87,6 +87,14 @@ def _scalar(a):
     return a[()] if isinstance(a, np.ndarray) and a.ndim == 0 else a
 
 
+def _frozen(a) -> np.ndarray:
+    """A property as the state keeps it: read-only, so that ``state.h += 1`` cannot change
+    the state's enthalpy behind its other properties."""
+    a = np.asarray(a)
+    a.flags.writeable = False
+    return a
+
+
 class State:
     """A state of water or steam, given by one pair of its properties.
 
@@ -159,12 +167,15 @@ class State:
                             (", ".join(sorted(given)) or "nothing"))
         self.pair = pair
         self.edition = edition_of(edition)
-        arrays = np.broadcast_arrays(*(np.asarray(given[k], dtype=float) for k in pair))
+        # Copies of the arguments: the state keeps its own, whatever its caller then does with
+        # the arrays it gave.
+        arrays = np.broadcast_arrays(*(np.array(given[k], dtype=float) for k in pair))
         self.shape = arrays[0].shape
-        self._values = dict(zip(pair, arrays))
+        self._values = {k: _frozen(a) for k, a in zip(pair, arrays)}
         if "x" in self._values:
-            x = self._values["x"]
-            self._values["x"] = np.where((x >= 0.0) & (x <= 1.0), x, np.nan)
+            dryness = self._values["x"]
+            self._values["x"] = _frozen(np.where((dryness >= 0.0) & (dryness <= 1.0), dryness,
+                                                 np.nan))
         self._loud = False
         solve = self.edition.states.get("".join(pair))
         if solve is not None:
@@ -199,7 +210,7 @@ class State:
         solved["region"] = solved["region"].astype(np.int32)
         for name, value in solved.items():
             if name not in pair:
-                self._values[name] = np.asarray(value)
+                self._values[name] = _frozen(value)
         # The function that defines the state reports where it has no value: called on those
         # states only.
         defining = _DEFINING[pair]
@@ -224,7 +235,7 @@ class State:
     def _get(self, name):
         """A property, computed once when first read."""
         if name not in self._values:
-            self._values[name] = self._compute(name)
+            self._values[name] = _frozen(self._compute(name))
         return self._values[name]
 
     def _compute(self, name):

@@ -16,30 +16,11 @@
 namespace boilerfn::python {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Work between two looks for a pending signal (Ctrl-C), and the elements between two looks
-// at the clock.
-constexpr auto kSignalInterval = std::chrono::milliseconds(5);
-constexpr npy_intp kClockStride = 256;
 
 template <class T> const T& at(const char* base, npy_intp offset) {
     return *reinterpret_cast<const T*>(base + offset);
 }
-
-// The GIL for the lifetime of the object, whether or not the thread holds it already.
-class Gil {
-  public:
-    Gil() : state_(PyGILState_Ensure()) {}
-    ~Gil() { PyGILState_Release(state_); }
-    Gil(const Gil&) = delete;
-    Gil& operator=(const Gil&) = delete;
-
-  private:
-    PyGILState_STATE state_;
-};
 
 // The values of an offence as a tuple of floats.
 PyObject* tupleOf(const std::vector<double>& values) {
@@ -112,19 +93,13 @@ int raiseFor(const UFuncPlan& plan, CallTally& tally, const Offence& offence) {
     return -1;
 }
 
-// Every few milliseconds of work: -1 with KeyboardInterrupt (or what a signal handler raised)
-// when a signal is pending. Python runs its handlers in the main thread only.
+// Counts one element more computed; every few milliseconds of work, -1 with KeyboardInterrupt
+// (or what a signal handler raised) when a signal is pending.
 int checkSignals(CallTally& tally) {
-    const Clock::time_point now = Clock::now();
-    if (now < tally.nextSignalCheck)
+    if (!tally.signals.interrupted())
         return 0;
-    tally.nextSignalCheck = now + kSignalInterval;
-    const Gil gil;
-    if (PyErr_CheckSignals() < 0) {
-        tally.failed = true;
-        return -1;
-    }
-    return 0;
+    tally.failed = true;
+    return -1;
 }
 
 // Counts an element of this status; `record` fills the offence of the call's first one and
@@ -251,7 +226,7 @@ int compositionLoop(const UFuncPlan& plan, CallTally& tally, char** args,
         };
         if (account(plan, tally, status, undefined, record) < 0)
             return -1;
-        if ((i + 1) % kClockStride == 0 && checkSignals(tally) < 0)
+        if (checkSignals(tally) < 0)
             return -1;
     }
     // Division by zero or an invalid operation on the way to a NaN or a limit is the library's
@@ -286,7 +261,49 @@ int scalarLoop(const UFuncPlan& plan, CallTally& tally, char** args, const npy_i
             if (account(plan, tally, status, undefined, record) < 0)
                 return -1;
         }
-        if ((i + 1) % kClockStride == 0 && checkSignals(tally) < 0)
+        if (checkSignals(tally) < 0)
+            return -1;
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    return 0;
+}
+
+// The loop of a water and steam function: the same calls in blocks through the row's batch
+// adapter, which gives each element the adapter's status and bits; the elements are gathered
+// from and scattered to their strides.
+template <std::size_t N>
+int batchLoop(const UFuncPlan& plan, CallTally& tally, char** args, const npy_intp* dimensions,
+              const npy_intp* steps) {
+    constexpr npy_intp kBlock = 256;
+    const npy_intp n = dimensions[0];
+    tally.elements += n;
+    double in[N][kBlock];
+    double out[kBlock];
+    std::int32_t status[kBlock];
+    for (npy_intp first = 0; first < n; first += kBlock) {
+        const npy_intp count = std::min(kBlock, n - first);
+        const double* columns[N];
+        for (std::size_t k = 0; k < N; ++k) {
+            for (npy_intp i = 0; i < count; ++i)
+                in[k][i] = at<double>(args[k], (first + i) * steps[k]);
+            columns[k] = in[k];
+        }
+        plan.batch(*plan.row, columns, static_cast<std::size_t>(count), out, status);
+        for (npy_intp i = 0; i < count; ++i) {
+            *reinterpret_cast<double*>(args[N] + (first + i) * steps[N]) = out[i];
+            if (status[i] != 0 || tally.undefinedMode != kIgnore) [[unlikely]] {
+                const auto undefined = [&] { return isUndefinedValue(plan, out[i]); };
+                const auto record = [&](Offence& offence, std::int32_t code) {
+                    offence.code = code;
+                    offence.value = out[i];
+                    for (std::size_t k = 0; k < N; ++k)
+                        offence.scalars.push_back(in[k][i]);
+                };
+                if (account(plan, tally, status[i], undefined, record) < 0)
+                    return -1;
+            }
+        }
+        if (checkSignals(tally) < 0)
             return -1;
     }
     std::feclearexcept(FE_ALL_EXCEPT);
@@ -414,8 +431,7 @@ std::int32_t evaluateElement(const UFuncPlan& plan, const double* scalars,
 }
 
 CallTally::CallTally(const ErrState& modes)
-    : rangeMode(modes.rangeMode), undefinedMode(modes.undefinedMode),
-      nextSignalCheck(Clock::now() + kSignalInterval) {}
+    : rangeMode(modes.rangeMode), undefinedMode(modes.undefinedMode) {}
 
 // A composition of one component is what a worksheet column hands the host, which has no
 // value for it: it is computed as there, to NaN (dask also infers the type of a result from
@@ -434,7 +450,13 @@ void refuseLength(const UFuncPlan& plan, npy_intp length) {
                  compositionShapeMessage(*plan.row, plan.fuelArgument, length).c_str());
 }
 
-Loop realLoopOf(const host::CatalogueRow&, int argCount, bool composition) {
+Loop realLoopOf(const host::CatalogueRow& row, int argCount, bool composition) {
+    if (!composition && host::batchAdapterOf(row) != nullptr) {
+        if (argCount == 1)
+            return &batchLoop<1>;
+        if (argCount == 2)
+            return &batchLoop<2>;
+    }
     return composition ? &compositionLoop : scalarLoops[static_cast<std::size_t>(argCount)];
 }
 

@@ -1,6 +1,8 @@
 // The inner loops of the ufuncs. Each element is one call of the row's adapter on host records,
 // exactly as the calculation host calls it, so the values, the range checks and their codes
-// are the host's by construction.
+// are the host's by construction; the water and steam functions make the same calls in blocks
+// through the rows' batch adapters (host/batch_adapter.hpp), which give the same statuses and
+// bits.
 //
 // A loop runs without the GIL where NumPy releases it and takes it only to raise, to look for
 // a pending signal (every few milliseconds of work) and to report. What a call needs reported
@@ -8,14 +10,15 @@
 // the call's tally; the call's report is made once, when it ends (reportCall).
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "host/batch_adapter.hpp"
 #include "host/catalogue.hpp"
 #include "python/src/errstate.hpp"
+#include "python/src/gil.hpp"
 #include "python/src/numpy.hpp"
 
 namespace boilerfn::python {
@@ -39,12 +42,13 @@ inline constexpr int kOperandTypes[kOperandKinds] = {NPY_DOUBLE, NPY_CDOUBLE, NP
 struct UFuncPlan {
     const host::CatalogueRow* row;
     int argCount;
-    int fuelArgument;  // index of the composition argument, -1 without one
-    bool countedFuel;  // layout A (count element first) rather than layout B
-    int rowLength;     // layout B: the columns the routine reads
-    int resultColumns; // 0 for a scalar result
-    double marker;     // the value it returns in place of a result besides NaN; NaN if none
-    Loop real;         // the float64 loop
+    int fuelArgument;         // index of the composition argument, -1 without one
+    bool countedFuel;         // layout A (count element first) rather than layout B
+    int rowLength;            // layout B: the columns the routine reads
+    int resultColumns;        // 0 for a scalar result
+    double marker;            // the value it returns in place of a result besides NaN; NaN if none
+    Loop real;                // the float64 loop
+    host::BatchAdapter batch; // the row's batch adapter, nullptr where its routine has none
     std::vector<char> types;
     std::string signature;
     std::string doc;
@@ -71,7 +75,7 @@ struct CallTally {
     Offence firstUndefined;
     npy_intp rowLength = 0; // a composition row longer than the routine reads: its length
     bool failed = false;    // a Python exception is set: compute nothing more
-    std::chrono::steady_clock::time_point nextSignalCheck;
+    SignalWatch signals;    // across the call's blocks
 };
 
 // Whether a composition of `length` components fits the plan's composition argument.

@@ -11,25 +11,17 @@
 // operand, a block per row) with no sign of where the call begins or ends, so a report made by
 // the loops alone would come once per block. The loop selector of 1.x's ufunc object, called
 // once per call, starts the tally there, and the first block that finds something reports it.
+//
+// The ufuncs of float64 operands alone (the states of water and steam, makeFloat64UFunc) go
+// the same two ways, with a watch for Ctrl-C that lasts for the call in place of a tally.
 #include "python/src/numpy_loops.hpp"
 
 #include <cfenv>
+#include <deque>
 #include <new>
 
 namespace boilerfn::python {
 namespace {
-
-// The GIL for the lifetime of the object, whether or not the thread holds it already.
-class Gil {
-  public:
-    Gil() : state_(PyGILState_Ensure()) {}
-    ~Gil() { PyGILState_Release(state_); }
-    Gil(const Gil&) = delete;
-    Gil& operator=(const Gil&) = delete;
-
-  private:
-    PyGILState_STATE state_;
-};
 
 int kindOf(int typeNum) {
     for (int kind = 0; kind < kOperandKinds; ++kind)
@@ -41,6 +33,18 @@ int kindOf(int typeNum) {
 Loop loopOf(const UFuncPlan& plan, int kind) {
     return kind == kReal ? plan.real : kLoops[kind];
 }
+
+// A ufunc of makeFloat64UFunc: its loop, and the legacy loop table NumPy 1.x keeps; stable
+// addresses.
+struct Float64UFunc {
+    PyObject* ufunc;
+    Float64Loop loop;
+    const void* data;
+    PyUFuncGenericFunction functions[1];
+    void* loopData[1];
+    char types[NPY_MAXARGS];
+};
+std::deque<Float64UFunc> float64UFuncs;
 
 #if BOILERFN_ARRAY_METHODS
 
@@ -174,15 +178,15 @@ bool addLoops(PyObject* ufunc, const UFuncPlan& plan) {
             {NPY_METH_get_loop, reinterpret_cast<void*>(&startCall)},
             {                0,                             nullptr},
         };
-        PyArrayMethod_Spec spec{plan.row->record.name,
-                                plan.argCount,
-                                1,
-                                NPY_NO_CASTING,
-                                kind == kObject ? NPY_METH_REQUIRES_PYAPI
-                                                : static_cast<NPY_ARRAYMETHOD_FLAGS>(0),
-                                dtypes,
-                                slots};
-        const int status = PyUFunc_AddLoopFromSpec(ufunc, &spec);
+        PyArrayMethod_Spec method{plan.row->record.name,
+                                  plan.argCount,
+                                  1,
+                                  NPY_NO_CASTING,
+                                  kind == kObject ? NPY_METH_REQUIRES_PYAPI
+                                                  : static_cast<NPY_ARRAYMETHOD_FLAGS>(0),
+                                  dtypes,
+                                  slots};
+        const int status = PyUFunc_AddLoopFromSpec(ufunc, &method);
         Py_DECREF(operand);
         Py_DECREF(result);
         if (status < 0)
@@ -200,6 +204,81 @@ bool addLoops(PyObject* ufunc, const UFuncPlan& plan) {
     PyTuple_SET_ITEM(types, plan.argCount, Py_None);
     PyObject* promoter =
         PyCapsule_New(reinterpret_cast<void*>(&promote), "numpy._ufunc_promoter", nullptr);
+    const int status = promoter != nullptr ? PyUFunc_AddPromoter(ufunc, types, promoter) : -1;
+    Py_DECREF(types);
+    Py_XDECREF(promoter);
+    return status == 0;
+}
+
+// One call of a ufunc of makeFloat64UFunc.
+struct Float64Call {
+    NpyAuxData base;
+    const Float64UFunc* ufunc;
+    SignalWatch signals;
+};
+
+int runFloat64Call(PyArrayMethod_Context*, char* const* args, const npy_intp* dimensions,
+                   const npy_intp* steps, NpyAuxData* data) {
+    Float64Call& call = *reinterpret_cast<Float64Call*>(data);
+    return call.ufunc->loop(call.ufunc->data, call.signals, const_cast<char**>(args), dimensions,
+                            steps);
+}
+
+int startFloat64Call(PyArrayMethod_Context* context, int, int, const npy_intp*,
+                     PyArrayMethod_StridedLoop** loop, NpyAuxData** data,
+                     NPY_ARRAYMETHOD_FLAGS* flags) {
+    const Float64UFunc* ufunc = nullptr;
+    for (const Float64UFunc& made : float64UFuncs)
+        if (made.ufunc == context->caller)
+            ufunc = &made;
+    Float64Call* call = ufunc != nullptr ? new (std::nothrow) Float64Call{{}, ufunc, {}} : nullptr;
+    if (call == nullptr) {
+        if (ufunc == nullptr)
+            PyErr_SetString(PyExc_RuntimeError, "boilerfn: a loop called without its ufunc");
+        else
+            PyErr_NoMemory();
+        return -1;
+    }
+    call->base.free = [](NpyAuxData* made) { delete reinterpret_cast<Float64Call*>(made); };
+    call->base.clone = nullptr;
+    *loop = &runFloat64Call;
+    *data = &call->base;
+    *flags = NPY_METH_NO_FLOATINGPOINT_ERRORS;
+    return 0;
+}
+
+// Every operand float64: NumPy then casts the arguments as its casting rule admits.
+int promoteToFloat64(PyObject* ufunc, PyArray_DTypeMeta* const[], PyArray_DTypeMeta* const[],
+                     PyArray_DTypeMeta* promoted[]) {
+    for (int i = 0; i < reinterpret_cast<PyUFuncObject*>(ufunc)->nargs; ++i) {
+        promoted[i] = &PyArray_DoubleDType;
+        Py_INCREF(promoted[i]);
+    }
+    return 0;
+}
+
+bool addFloat64Loop(PyObject* ufunc, const char* name, int nin, int nout) {
+    PyArray_DTypeMeta* dtypes[NPY_MAXARGS];
+    for (int i = 0; i < nin + nout; ++i)
+        dtypes[i] = &PyArray_DoubleDType;
+    PyType_Slot slots[] = {
+        {NPY_METH_get_loop, reinterpret_cast<void*>(&startFloat64Call)},
+        {                0,                                    nullptr},
+    };
+    PyArrayMethod_Spec method{
+        name, nin, nout, NPY_NO_CASTING, static_cast<NPY_ARRAYMETHOD_FLAGS>(0), dtypes, slots};
+    if (PyUFunc_AddLoopFromSpec(ufunc, &method) < 0)
+        return false;
+    PyObject* types = PyTuple_New(nin + nout);
+    if (types == nullptr)
+        return false;
+    for (int i = 0; i < nin + nout; ++i) {
+        PyObject* any = i < nin ? reinterpret_cast<PyObject*>(&PyArrayDescr_Type) : Py_None;
+        Py_INCREF(any);
+        PyTuple_SET_ITEM(types, i, any);
+    }
+    PyObject* promoter =
+        PyCapsule_New(reinterpret_cast<void*>(&promoteToFloat64), "numpy._ufunc_promoter", nullptr);
     const int status = promoter != nullptr ? PyUFunc_AddPromoter(ufunc, types, promoter) : -1;
     Py_DECREF(types);
     Py_XDECREF(promoter);
@@ -246,6 +325,32 @@ int selectLoop(PyUFuncObject* ufunc, PyArray_Descr** dtypes, PyUFuncGenericFunct
     return 0;
 }
 
+// The calling thread's current call of a ufunc of makeFloat64UFunc.
+struct LegacyFloat64Call {
+    SignalWatch signals;
+    bool failed = false;
+};
+LegacyFloat64Call& currentFloat64Call() {
+    thread_local LegacyFloat64Call call;
+    return call;
+}
+
+void legacyFloat64Loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+    const Float64UFunc& ufunc = *static_cast<const Float64UFunc*>(data);
+    LegacyFloat64Call& call = currentFloat64Call();
+    if (!call.failed && ufunc.loop(ufunc.data, call.signals, args, dimensions, steps) < 0)
+        call.failed = true;
+}
+
+int selectFloat64Loop(PyUFuncObject* ufunc, PyArray_Descr**, PyUFuncGenericFunction* loop,
+                      void** data, int* needsApi) {
+    *loop = ufunc->functions[0];
+    *data = ufunc->data[0];
+    *needsApi = 0;
+    currentFloat64Call() = LegacyFloat64Call{};
+    return 0;
+}
+
 constexpr PyUFuncGenericFunction kLegacyLoops[kOperandKinds] = {
     &legacyLoop<kReal>, &legacyLoop<kComplex>, &legacyLoop<kLongDouble>, &legacyLoop<kObject>};
 
@@ -283,6 +388,30 @@ PyObject* makeUFuncObject(UFuncPlan& plan, PyUFuncGenericFunction (&functions)[k
         reinterpret_cast<PyUFuncObject*>(ufunc)->legacy_inner_loop_selector = &selectLoop;
 #endif
     return ufunc;
+}
+
+PyObject* makeFloat64UFunc(const char* name, const char* doc, int nin, int nout, Float64Loop loop,
+                           const void* data) {
+    Float64UFunc& made = float64UFuncs.emplace_back();
+    made.loop = loop;
+    made.data = data;
+#if BOILERFN_ARRAY_METHODS
+    made.ufunc = PyUFunc_FromFuncAndData(nullptr, nullptr, nullptr, 0, nin, nout, PyUFunc_None,
+                                         name, doc, 0);
+    if (made.ufunc != nullptr && !addFloat64Loop(made.ufunc, name, nin, nout))
+        Py_CLEAR(made.ufunc);
+#else
+    made.functions[0] = &legacyFloat64Loop;
+    made.loopData[0] = &made;
+    for (int i = 0; i < nin + nout; ++i)
+        made.types[i] = NPY_DOUBLE;
+    made.ufunc = PyUFunc_FromFuncAndData(made.functions, made.loopData, made.types, 1, nin, nout,
+                                         PyUFunc_None, name, doc, 0);
+    if (made.ufunc != nullptr)
+        reinterpret_cast<PyUFuncObject*>(made.ufunc)->legacy_inner_loop_selector =
+            &selectFloat64Loop;
+#endif
+    return made.ufunc;
 }
 
 } // namespace boilerfn::python

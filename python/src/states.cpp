@@ -10,10 +10,11 @@
 // a (t, p) state, always one phase); cp and the conductivity, which have no value in the wet
 // region, are NaN where 0 <= x <= 1 and are not computed there. The range checks
 // of the user functions that give cp, the viscosity and the conductivity at the state's
-// temperature and pressure are boilerfn.State's, not these loops'.
+// temperature and pressure are boilerfn.State's, not these loops'. A long call stops with
+// KeyboardInterrupt on Ctrl-C within a few milliseconds, as those of the user functions do.
 #include "python/src/states.hpp"
 
-#include "python/src/numpy.hpp"
+#include "python/src/numpy_loops.hpp"
 
 #include <array>
 #include <cfenv>
@@ -95,10 +96,13 @@ void properties(const SteamState& state, double given, std::array<double, kOutpu
     values[conductivity] = boilerfn::conductivity(onePhase);
 }
 
-void stateLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+// The states of a block, each solved once; -1 with KeyboardInterrupt when Ctrl-C stops the call.
+int stateLoop(const void* data, SignalWatch& signals, char** args, const npy_intp* dimensions,
+              const npy_intp* steps) {
     const Pair& pair = *static_cast<const Pair*>(data);
     const npy_intp n = dimensions[0];
-    for (npy_intp i = 0; i < n; ++i) {
+    int status = 0;
+    for (npy_intp i = 0; i < n && status == 0; ++i) {
         const double a = *reinterpret_cast<const double*>(args[0] + i * steps[0]);
         const double b = *reinterpret_cast<const double*>(args[1] + i * steps[1]);
         std::array<double, kOutputs> values;
@@ -107,16 +111,14 @@ void stateLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, v
         if (!refused(*pair.row, a, b))
             properties(pair.solve(a, b * pair.secondScale), b, values);
         write(args + 2, i, steps + 2, values);
+        if (signals.interrupted())
+            status = -1;
     }
     // The NaN of states without a value, and the limits on the way to them, are the
     // library's own business, as in the loops of the user functions.
     std::feclearexcept(FE_ALL_EXCEPT);
+    return status;
 }
-
-PyUFuncGenericFunction loops[1] = {&stateLoop};
-char types[2 + kOutputs] = {NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE,
-                            NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
-std::array<std::array<void*, 1>, 4> loopDataOf;
 
 } // namespace
 
@@ -124,15 +126,13 @@ bool addStateUfuncs(PyObject* module) {
     PyObject* states = PyDict_New();
     if (states == nullptr)
         return false;
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-        Pair& pair = pairs[k];
+    for (Pair& pair : pairs) {
         pair.row = host::findFunction(pair.checkedBy, host::builtEdition);
-        loopDataOf[k][0] = &pair;
-        PyObject* ufunc = PyUFunc_FromFuncAndData(
-            loops, loopDataOf[k].data(), types, 1, 2, kOutputs, PyUFunc_None, pair.ufuncName,
+        PyObject* ufunc = makeFloat64UFunc(
+            pair.ufuncName,
             "The state of the pair solved once: (t, p, h, s, v, x, cp, viscosity, conductivity, "
             "region), as boilerfn.State reads them.",
-            0);
+            2, kOutputs, &stateLoop, &pair);
         if (ufunc == nullptr || pair.row == nullptr ||
             PyDict_SetItemString(states, pair.name, ufunc) != 0) {
             Py_XDECREF(ufunc);

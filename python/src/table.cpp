@@ -87,9 +87,20 @@ std::string parameterDoc(const CatalogueRow& row, int index) {
         kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
     doc += ", shape (..., n)\n    " + (meaning.empty() ? "" : meaning + ", ") + kind +
            " of n = " + joined(lengths, " or ") + " components in " + unit +
-           " along the last axis (a 2-D array: one composition per row); n = 1, a worksheet's "
-           "column, gives NaN as in the host, another n is a ValueError.";
-    return doc;
+           " along the last axis (a 2-D array: one composition per row). n = 1, a worksheet's "
+           "column, gives NaN as in the host; ";
+    if (arg.kind == ArgumentKind::countedFuel)
+        return doc + "another n is a ValueError, where the host gives NaN.";
+    // The loops' rule (admittedLength): a shorter row is refused, a longer one read as the
+    // host reads it. Every row takes 6 columns or more.
+    const std::string length = std::to_string(lengths.front());
+    const std::string longest = std::to_string(kMaxComposition);
+    return doc + "n = 2 to " + std::to_string(lengths.front() - 1) +
+           " is a ValueError, where the host gives NaN; n = " +
+           std::to_string(lengths.front() + 1) + " to " + longest +
+           " gives the value of the first " + length +
+           " columns, as in the host, and a CompositionWarning naming the ignored ones; n > " +
+           longest + " is a ValueError.";
 }
 
 } // namespace
@@ -155,9 +166,16 @@ std::string docstring(const CatalogueRow& row, const std::string& exampleValue) 
     else
         doc += "The value";
     doc += unit.empty() ? ".\n" : ", " + unit + ".\n";
+    // The host's text, of the lengths of a composition the parameters admit (the others are
+    // told there).
     const char* outside = host::outsideDomainText(row, host::builtEdition);
+    bool composition = false;
+    for (std::uint32_t a = 0; a < row.record.argCount; ++a)
+        composition |= row.args[a].kind != ArgumentKind::scalar;
     if (outside != nullptr && *outside != '\0')
-        doc += "    Outside its domain: " + std::string(outside) + ".\n";
+        doc += std::string("    Outside its domain") +
+               (composition ? " (of the compositions of a length admitted above)" : "") + ": " +
+               outside + ".\n";
     doc +=
         "\nNotes\n-----\nAs registered with the calculation host: " + std::string(row.record.name) +
         "(" + row.record.parameters + "), \"" +
@@ -223,11 +241,11 @@ PyObject* catalogueTable() {
             "edition", editionName(), "field", host::fieldTitle(d.field), "summary",
             text(d.summary), "parameters", parameters, "result_unit", text(d.resultUnit),
             "result_columns", row.resultColumns, "outside_domain",
-            text(host::outsideDomainText(row, host::builtEdition)),
-            "description", host::registeredDescription(row, host::builtEdition),
-            "registered_parameters", row.record.parameters, "example", text(d.example),
-            "example_value", text(d.exampleValue), "composition_index", compositionIndex,
-            "reference", reference.c_str());
+            text(host::outsideDomainText(row, host::builtEdition)), "description",
+            host::registeredDescription(row, host::builtEdition), "registered_parameters",
+            row.record.parameters, "example", text(d.example), "example_value",
+            text(d.exampleValue), "composition_index", compositionIndex, "reference",
+            reference.c_str());
         PyList_Append(list, entry);
         Py_DECREF(entry);
     }

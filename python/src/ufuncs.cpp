@@ -54,6 +54,7 @@ PyObject* makeUFunc(const CatalogueRow& row) {
     plan.rowLength = plan.fuelArgument >= 0 && !plan.countedFuel ? plainFuelLength(row) : 0;
     plan.marker = host::markerValue(row.doc.marker);
     const bool composition = plan.fuelArgument >= 0 || plan.resultColumns > 0;
+    plan.batch = composition ? nullptr : host::batchAdapterOf(row);
     plan.real = realLoopOf(row, plan.argCount, composition);
     if (composition) {
         for (int i = 0; i < plan.argCount; ++i)

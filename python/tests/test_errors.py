@@ -78,9 +78,33 @@ def test_markers_count_as_undefined_when_asked_and_stay_the_hosts_values(call, m
     assert np.all(np.asarray(result) == marker)
     (warning,) = messages
     assert isinstance(warning, boilerfn.UndefinedWarning) and f"marker {marker:g}" in str(warning)
-    assert f"{np.size(result)} of the" in str(warning)
     with boilerfn.errstate(undefined="raise"), pytest.raises(boilerfn.UndefinedError):
         call()
+
+
+# NumPy 1.x reports a call at the first block with something to report, before its end.
+WHOLE_CALL = np.lib.NumpyVersion(np.__version__) >= "2.0.0"
+
+
+@pytest.mark.parametrize("offending, counted, counted_early", [
+    (True, "", "; the first element of the call is"),   # a call of one element
+    ([True, False], "; 1 of the call's 2 elements is", "; 1 of the first 2 elements of the call is"),
+    ([True, True, False], "; 2 of the call's 3 elements are",
+     "; 2 of the first 3 elements of the call are"),
+])
+def test_a_warning_counts_the_offending_elements_in_words(offending, counted, counted_early):
+    counted = counted if WHOLE_CALL else counted_early
+    one = np.count_nonzero(offending) == 1
+    _, (warning,) = caught(lambda: boilerfn.h_tp(np.where(offending, 900.0, 100.0), 1.0))
+    assert warning.count == np.count_nonzero(offending)
+    assert str(warning).endswith(
+        counted + (" out of range; its result is NaN" if one else
+                   " out of range; their results are NaN") if counted else "; the result is NaN")
+    # The dryness marker above the critical pressure, of no defined value.
+    with boilerfn.errstate(undefined="warn"):
+        _, (warning,) = caught(lambda: boilerfn.x_ph(np.where(offending, 23.0, 1.0), 2000.0))
+    assert str(warning).endswith(counted + " without a defined value" if counted else
+                                 "has no saturated vapour")
 
 
 def test_warnings_as_errors_propagate_from_the_loop():
@@ -139,23 +163,34 @@ def test_one_errstate_entered_by_two_threads_restores_each_threads_own_settings(
 
 
 INTERRUPT = """
-import os, signal, threading, time
+import os, signal, sys, threading
 import numpy as np
 import boilerfn
-n = 20_000_000                     # some 15 s of work
-out = np.full(n, np.nan)
+n = 4_000_000 // 3                 # rows of 3 elements, some seconds of work
+t, fuel = np.full((n, 3), 540.0), [0.10, 0.20, 0.56, 0.04, 0.08, 0.01, 0.01, 0.9]
+call, arguments = {
+    "h_tp": (boilerfn.h_tp, (t, 13.5)),
+    "state": (boilerfn._core.states["tp"], (t, 13.5)),
+    # A fuel for each element and an excess-air ratio for each row: NumPy hands the loop a
+    # block of 3 elements a row.
+    "FindtKpBis": (boilerfn.FindtKpBis,
+                   (1100, np.full((n, 1), 1.2), 25000, 10, 1500, 5, 0.45, 0.45,
+                    np.broadcast_to(fuel, (n, 3, 8)))),
+}[sys.argv[1]]
+out = tuple(np.full((n, 3), np.nan) for _ in range(call.nout))
 threading.Timer(0.5, os.kill, (os.getpid(), signal.SIGINT)).start()
 try:
-    boilerfn.h_tp(np.broadcast_to(540.0, n), 13.5, out=out)
+    call(*arguments, out=out)
 except KeyboardInterrupt:
-    print("interrupted", np.isnan(out[-1]))
+    print("interrupted", np.isnan(out[0]).any())
 """
 
 
-def test_ctrl_c_stops_a_long_call_with_keyboard_interrupt():
+@pytest.mark.parametrize("function", ["h_tp", "state", "FindtKpBis"])
+def test_ctrl_c_stops_a_long_call_with_keyboard_interrupt(function):
     import subprocess
     import sys
-    run = subprocess.run([sys.executable, "-c", INTERRUPT], capture_output=True, text=True,
-                         timeout=120)
-    # Stopped with the call's last element still unwritten.
+    run = subprocess.run([sys.executable, "-c", INTERRUPT, function], capture_output=True,
+                         text=True, timeout=120)
+    # Stopped with elements of the call still unwritten.
     assert run.stdout.split() == ["interrupted", "True"], run.stderr

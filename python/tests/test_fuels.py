@@ -152,3 +152,13 @@ def test_reading_a_fuel_by_symbol_name_and_index():
     assert repr(FuelGas(CH4=0.9, N2=0.1)) == "FuelGas(CH4=0.9, N2=0.1)"
     assert isinstance(np.add(coal, 0.0), np.ndarray)  # NumPy's own ufuncs see the row
     assert np.array_equal(pd.Series(coal.as_dict()), coal.to_series())
+
+
+def test_an_array_made_from_a_fuel_is_its_own_or_read_only():
+    coal = Coal(**COAL_LABELS)
+    row = np.array(coal)   # NumPy 2 hands __array__ copy=True and keeps what it returns
+    row[2] = 0.0
+    assert coal.C == 0.56 and boilerfn.V0AirC(coal) == boilerfn.V0AirC(COAL)
+    for view in (np.asarray(coal), coal.values):  # the fuel's own, read-only
+        with pytest.raises(ValueError, match="read-only"):
+            view[2] = 0.0

@@ -3,6 +3,7 @@ import os
 import pathlib
 import re
 import subprocess
+import sys
 
 import pytest
 
@@ -47,6 +48,19 @@ def test_version_is_the_cmake_projects():
     project = re.search(r"project\(boilerfn VERSION ([0-9.]+)", (SOURCE / "CMakeLists.txt")
                         .read_text()).group(1)
     assert boilerfn.__version__ == project
+
+
+def test_the_package_and_its_star_import_need_neither_pint_nor_pandas():
+    # Where they are not installed: an import of them fails.
+    absent = "import sys; sys.modules.update(pint=None, pandas=None); "
+    star = subprocess.run([sys.executable, "-c", absent + "from boilerfn import *; "
+                           "print(h_tp(540, 13.5), State(t=540, p=13.5).phase)"],
+                          capture_output=True, text=True)
+    assert star.stdout.split() == ["3437.999287706363", "superheated", "steam"], star.stderr
+    units = subprocess.run([sys.executable, "-c", absent + "import boilerfn.units"],
+                           capture_output=True, text=True)
+    assert units.stderr.strip().splitlines()[-1].startswith(
+        "ImportError: boilerfn.units needs pint (Debian: apt-get install python3-pint)")
 
 
 def test_an_interpreter_without_numpy_is_told_which_to_use_in_one_line(tmp_path):

@@ -233,6 +233,31 @@ def test_repr_and_html_show_the_state_with_units():
     assert "liquid" in repr(saturation(p=1.0))
 
 
+def test_a_state_keeps_its_own_arguments_and_gives_its_properties_read_only():
+    t = np.array([300.0, 540.0])
+    state = State(t=t, p=13.5)
+    t += 100.0  # the caller's array, changed afterwards
+    assert np.array_equal(state.t, [300.0, 540.0])
+    assert np.array_equal(bits(state.h), bits(boilerfn.h_tp([300.0, 540.0], 13.5)))
+    p = np.array([1.0, 2.0])
+    wet = State(p=p, x=0.5)  # its properties computed when first read, after the change
+    p[:] = 10.0
+    assert np.array_equal(bits(wet.t), bits(boilerfn.tSat([1.0, 2.0])))
+    for name in ("t", "h", "x"):
+        with pytest.raises(ValueError, match="read-only"):
+            getattr(wet, name)[0] = 0.0
+
+
+@pytest.mark.parametrize("edition", ["current", "legacy"])
+def test_a_state_pickles_and_copies_with_its_edition(edition):
+    import copy
+    import pickle
+    state = State(p=[1.0, 10.0], h=2000.0, edition=edition)
+    for twin in (pickle.loads(pickle.dumps(state)), copy.deepcopy(state)):
+        assert twin.edition is edition_of(edition)
+        assert np.array_equal(twin.t, state.t) and list(twin.phase) == list(state.phase)
+
+
 def test_to_frame_has_a_row_per_state_and_columns_with_units():
     pd = pytest.importorskip("pandas")
     frame = State(t=[100.0, 500.0], p=10.0).to_frame()

@@ -1,11 +1,12 @@
 """The type stubs: made from the catalogue, with its parameter names, and they type-check."""
 import ast
-import importlib.util
 import os
 import pathlib
+import runpy
 import shutil
 import subprocess
 import sys
+import types
 
 import pytest
 
@@ -16,11 +17,9 @@ PACKAGE = pathlib.Path(boilerfn.__file__).parent
 
 
 def make_stubs():
-    spec = importlib.util.spec_from_file_location("make_stubs",
-                                                  SOURCE / "python" / "tools" / "make_stubs.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """python/tools/make_stubs.py as a module."""
+    return types.SimpleNamespace(**runpy.run_path(str(SOURCE / "python" / "tools" /
+                                                      "make_stubs.py")))
 
 
 def test_the_committed_stubs_are_those_the_catalogue_gives():

@@ -1,10 +1,10 @@
 """The tutorials run, their numbers are the ufuncs', and their pages in the docs are theirs."""
-import importlib.util
 import os
 import pathlib
 import re
 import runpy
 import sys
+import types
 
 import numpy as np
 import pytest
@@ -102,9 +102,7 @@ def test_the_evaporator_tube_is_the_ufuncs_along_its_length(run):
 
 
 def test_the_tutorials_pages_in_the_docs_are_made_from_them(tmp_path):
-    spec = importlib.util.spec_from_file_location("render", TUTORIALS / "render.py")
-    render = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(render)
+    render = types.SimpleNamespace(**runpy.run_path(str(TUTORIALS / "render.py")))
     def words(page):  # the columns of a table may be padded otherwise by another pandas
         return re.sub(r"[ \t]+", " ", page)
 

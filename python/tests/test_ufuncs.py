@@ -168,8 +168,8 @@ def test_memory_is_the_output_array():
 ])
 def test_what_converts_safely_to_float64_is_taken_by_value(t):
     values = [complex(x).real for x in np.atleast_1d(t)]
-    want = boilerfn.h_tp(np.reshape(values, np.shape(t)), 13.5)
     with boilerfn.errstate(range="ignore"):
+        want = boilerfn.h_tp(np.reshape(values, np.shape(t)), 13.5)
         assert np.array_equal(bits(boilerfn.h_tp(t, 13.5)), bits(want))
 
 

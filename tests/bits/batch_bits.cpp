@@ -3,16 +3,20 @@
 // deterministic pseudo-random states drawn as the bit records draw them (every region, the
 // saturation line and its vicinity, bounds and their neighbours, NaN, infinities and
 // out-of-range values mixed in; with --edges those of the edge set), or with the results a
-// bit record holds for its calls of the routines. The states go to the batch forms in arrays
-// of every length from 1 to 65536 (mostly no multiple of a lane count), starting off the
-// alignment of a vector, a quarter of them computed in place.
+// bit record holds for its calls of the routines; a record's calls of the water and steam
+// user functions go to the batch adapters of this program's edition (host/batch_adapter), the
+// path of the array fronts, and their statuses and results are compared too. The states go to the
+// batch forms in arrays of every length from 1 to 65536 (mostly no multiple of a lane count),
+// starting off the alignment of a vector, a quarter of them computed in place.
 //
-//   batch_bits [--count N] [--seed S] [--edges] [--jobs J] [--only NAME] [--plant]
-//   batch_bits --records FILE [--jobs J] [--only NAME]
+//   batch_bits [--count N] [--seed S] [--edges] [--jobs J] [--only NAME] [--lanes SET] [--plant]
+//   batch_bits --records FILE [--jobs J] [--only NAME] [--lanes SET] [--plant]
 //
-// N states per routine (10^7 by default), the routines shared out among J threads. --plant
-// flips the last bit of one batch result, to show that the comparison finds it. Prints the
-// states compared and the differences per routine; the exit status is 1 when any differ.
+// N states per routine (10^7 by default), the routines shared out among J threads, in the
+// lanes of SET (scalar, sse2 or avx2; the widest the CPU runs by default). --plant flips the
+// last bit of a batch result of each form (and of each adapter), to show that the comparison
+// finds it. Prints the states compared and the differences per routine; the exit status is 1
+// when any differ.
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -28,6 +32,11 @@
 
 #include "boilerfn/steam.hpp"
 #include "boilerfn/steam_batch.hpp"
+#include "host/batch_adapter.hpp"
+#include "host/catalogue.hpp"
+#include "host/edition.hpp"
+#include "numeric/lane_set.hpp"
+#include "steam/batch_lanes.hpp"
 #include "tests/bits/arguments.hpp"
 #include "tests/bits/record.hpp"
 #include "tests/bits/routines.hpp"
@@ -37,8 +46,8 @@ extern "C" const boilerfn::bits::Routine* bitsRoutines(int* count);
 namespace boilerfn::bits {
 namespace {
 
-using Batch1 = void (*)(batch::Values, batch::Results);
-using Batch2 = void (*)(batch::Values, batch::Values, batch::Results);
+using Batch1 = void (*)(LaneSet, batch::Values, batch::Results);
+using Batch2 = void (*)(LaneSet, batch::Values, batch::Values, batch::Results);
 
 // A batch form and its routine; the arguments are drawn by the routine's parameter names in
 // the routine table of the bit records.
@@ -51,9 +60,9 @@ struct BatchCase {
 };
 
 #define BATCH1(name)                                                                               \
-    { #name, name, batch::name, nullptr, nullptr }
+    { #name, name, batch_lanes::name, nullptr, nullptr }
 #define BATCH2(name)                                                                               \
-    { #name, nullptr, nullptr, name, batch::name }
+    { #name, nullptr, nullptr, name, batch_lanes::name }
 
 const BatchCase kCases[] = {
     BATCH1(satPressure),
@@ -105,6 +114,7 @@ struct Options {
     std::uint64_t seed = 1;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     bool edges = false;
+    LaneSet lanes = widestLaneSet();
     std::string records;
     std::string only;
     bool plant = false;
@@ -131,8 +141,8 @@ std::size_t arrayLength(Random& random) {
 
 // The batch form on the states, in arrays of the lengths, offsets and places that `layout`
 // draws; the results compared with the expected ones.
-void compareStates(const BatchCase& c, const States& states, Random& layout, bool plant,
-                   Outcome& outcome) {
+void compareStates(const BatchCase& c, const States& states, Random& layout, LaneSet lanes,
+                   bool plant, Outcome& outcome) {
     const bool two = c.batch2 != nullptr;
     constexpr std::size_t kSlack = 4; // doubles before an array, to start it off alignment
     std::vector<double> a, b, out;
@@ -152,9 +162,9 @@ void compareStates(const BatchCase& c, const States& states, Random& layout, boo
         const batch::Values first(inPlace ? results : a.data() + offset, n);
         const batch::Values second(b.data() + offset, n);
         if (two)
-            c.batch2(first, second, {results, n});
+            c.batch2(lanes, first, second, {results, n});
         else
-            c.batch1(first, {results, n});
+            c.batch1(lanes, first, {results, n});
         if (plant && start == 0)
             results[n - 1] =
                 std::bit_cast<double>(std::bit_cast<std::uint64_t>(results[n - 1]) ^ 1);
@@ -201,7 +211,7 @@ Outcome compareDrawn(const BatchCase& c, const Routine& routine, const SteamRout
             states.b[i] = two ? args[1].value : 0.0;
             states.expected[i] = two ? c.scalar2(states.a[i], states.b[i]) : c.scalar1(states.a[i]);
         }
-        compareStates(c, states, layout, options.plant && first == 0, outcome);
+        compareStates(c, states, layout, options.lanes, options.plant && first == 0, outcome);
     }
     return outcome;
 }
@@ -230,7 +240,112 @@ std::vector<States> recordedStates(const std::string& path) {
     return states;
 }
 
+// A bit record's calls of one user function whose row has a batch adapter.
+struct AdapterCalls {
+    std::string name;
+    const host::CatalogueRow* row = nullptr;
+    host::BatchAdapter adapter = nullptr;
+    std::vector<std::vector<double>> args; // args[a][i]: argument a of call i
+    std::vector<std::int32_t> status;
+    std::vector<double> expected;
+};
+
+std::vector<AdapterCalls> recordedAdapterCalls(const std::string& path) {
+    RecordReader reader(path);
+    const std::string edition = host::traits(host::builtEdition).name;
+    if (reader.header().edition != edition)
+        throw std::runtime_error(path + " records the " + reader.header().edition +
+                                 " edition; this program has the " + edition + " edition");
+    std::vector<AdapterCalls> calls;
+    std::vector<int> callsOf;
+    for (const std::string& name : reader.header().functions) {
+        const host::CatalogueRow* row = host::findFunction(name, host::builtEdition);
+        const host::BatchAdapter adapter = row ? host::batchAdapterOf(*row) : nullptr;
+        callsOf.push_back(adapter ? static_cast<int>(calls.size()) : -1);
+        if (adapter)
+            calls.push_back({name,
+                             row,
+                             adapter,
+                             std::vector<std::vector<double>>(row->record.argCount),
+                             {},
+                             {}});
+    }
+    for (Call call; reader.next(call);) {
+        const int k = callsOf.at(call.function);
+        if (k < 0)
+            continue;
+        AdapterCalls& c = calls[k];
+        for (std::size_t a = 0; a < c.args.size(); ++a)
+            c.args[a].push_back(call.args.at(a));
+        c.status.push_back(call.status);
+        c.expected.push_back(call.results.at(0));
+    }
+    return calls;
+}
+
+// The calls through the adapter in arrays of the lengths `layout` draws: the status of every
+// call, and the result of every call that succeeds, compared with the record's.
+void compareAdapterCalls(const AdapterCalls& c, Random& layout, bool plant, Outcome& outcome) {
+    const std::size_t arity = c.args.size();
+    std::vector<double> out;
+    std::vector<std::int32_t> status;
+    std::vector<const double*> args(arity);
+    for (std::size_t start = 0; start < c.status.size();) {
+        const std::size_t n = std::min(arrayLength(layout), c.status.size() - start);
+        out.assign(n, -12345.678);
+        status.assign(n, -1);
+        for (std::size_t a = 0; a < arity; ++a)
+            args[a] = c.args[a].data() + start;
+        c.adapter(*c.row, args.data(), n, out.data(), status.data());
+        for (std::size_t i = 0; plant && start == 0 && i < n; ++i)
+            if (status[i] == 0) {
+                out[i] = std::bit_cast<double>(std::bit_cast<std::uint64_t>(out[i]) ^ 1);
+                break;
+            }
+        for (std::size_t i = 0; i < n; ++i) {
+            const double expected = c.expected[start + i];
+            ++outcome.compared;
+            if (status[i] == c.status[start + i] &&
+                (status[i] != 0 ||
+                 std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(out[i])))
+                continue;
+            if (++outcome.differing <= 5) {
+                char line[256];
+                std::snprintf(line, sizeof line,
+                              "  %s(%.17g%s%.17g): adapter %.17g status %d, record %.17g status %d",
+                              c.name.c_str(), args[0][i], arity > 1 ? ", " : "",
+                              arity > 1 ? args[1][i] : 0.0, out[i], status[i], expected,
+                              c.status[start + i]);
+                outcome.firstDifferences.push_back(line);
+            }
+        }
+        start += n;
+    }
+}
+
+bool laneSetNamed(const std::string& name, LaneSet& set) {
+    for (const auto& [n, s] : {
+             std::pair{"scalar", LaneSet::scalar},
+             std::pair{  "sse2",   LaneSet::sse2},
+             std::pair{  "avx2",   LaneSet::avx2}
+    })
+        if (name == n) {
+            set = s;
+            return true;
+        }
+    return false;
+}
+
+const char* nameOf(LaneSet set) {
+    return set == LaneSet::avx2 ? "avx2" : set == LaneSet::sse2 ? "sse2" : "scalar";
+}
+
 int run(const Options& options) {
+    if (!runsLaneSet(options.lanes)) {
+        std::printf("no %s lanes in this build or on this CPU: the batch forms go state by "
+                    "state\n",
+                    nameOf(options.lanes));
+    }
     int routineCount = 0;
     const Routine* table = bitsRoutines(&routineCount);
     const SteamRoutines steam{
@@ -265,7 +380,8 @@ int run(const Options& options) {
                 try {
                     if (!recorded.empty()) {
                         Random layout(options.seed ^ (0x5bd1e995ULL * (k + 1)));
-                        compareStates(kCases[k], recorded[k], layout, options.plant, outcomes[k]);
+                        compareStates(kCases[k], recorded[k], layout, options.lanes, options.plant,
+                                      outcomes[k]);
                         continue;
                     }
                     const Routine* routine = find(table, routineCount, kCases[k].name);
@@ -292,16 +408,38 @@ int run(const Options& options) {
         compared += o.compared;
         differing += o.differing;
     }
-    std::printf("%zu batch forms, %llu states, %llu differ\n", chosen.size(),
-                static_cast<unsigned long long>(compared),
+    std::printf("%zu batch forms in %s lanes, %llu states, %llu differ\n", chosen.size(),
+                nameOf(options.lanes), static_cast<unsigned long long>(compared),
                 static_cast<unsigned long long>(differing));
-    return differing == 0 ? 0 : 1;
+    if (options.records.empty() || !options.only.empty())
+        return differing == 0 ? 0 : 1;
+
+    // The record's calls of the user functions through the batch adapters (the widest lanes).
+    const std::vector<AdapterCalls> userCalls = recordedAdapterCalls(options.records);
+    std::uint64_t calls = 0, callsDiffering = 0;
+    for (std::size_t k = 0; k < userCalls.size(); ++k) {
+        Random layout(options.seed ^ (0x9e3779b97f4a7c15ULL * (k + 1)));
+        Outcome o;
+        compareAdapterCalls(userCalls[k], layout, options.plant, o);
+        std::printf("%-22s %12llu calls  %8llu differ\n", userCalls[k].name.c_str(),
+                    static_cast<unsigned long long>(o.compared),
+                    static_cast<unsigned long long>(o.differing));
+        for (const std::string& line : o.firstDifferences)
+            std::printf("%s\n", line.c_str());
+        calls += o.compared;
+        callsDiffering += o.differing;
+    }
+    std::printf("%zu user functions through their batch adapters, %llu calls, %llu differ\n",
+                userCalls.size(), static_cast<unsigned long long>(calls),
+                static_cast<unsigned long long>(callsDiffering));
+    return differing == 0 && callsDiffering == 0 ? 0 : 1;
 }
 
 int usage() {
     std::fprintf(stderr, "usage: batch_bits [--count N] [--seed S] [--edges] [--jobs J] "
-                         "[--only NAME] [--plant]\n       batch_bits --records FILE [--jobs J] "
-                         "[--only NAME]\n");
+                         "[--only NAME] [--lanes scalar|sse2|avx2] [--plant]\n"
+                         "       batch_bits --records FILE [--jobs J] [--only NAME] "
+                         "[--lanes scalar|sse2|avx2] [--plant]\n");
     return 2;
 }
 
@@ -332,6 +470,8 @@ int main(int argc, char** argv) {
                 options.only = value;
             else if (option == "--records")
                 options.records = value;
+            else if (option == "--lanes" && laneSetNamed(value, options.lanes))
+                continue;
             else
                 return usage();
         }

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Builds this tree's record_bits (default preset), records both sets of both editions and
 # compares them with the records in BASELINE_DIR (made by baseline.sh), and gives the
-# records' calls of the water and steam routines to their batch forms (batch_bits
-# --records): exit status 0 when no call of either set of either edition differs. COUNT and
-# SEED as for baseline.sh.
+# records' calls of the water and steam routines and user functions to their batch forms
+# and adapters (batch_bits --records): exit status 0 when no call of either set of either
+# edition differs. COUNT and SEED as for baseline.sh.
 set -eu
 [ $# -eq 1 ] || { echo "usage: $0 BASELINE_DIR" >&2; exit 2; }
 baseline=$1
@@ -28,11 +28,12 @@ for edition in current legacy; do
         "$record_bits" --edition $edition --set $set --out "$work/$file" \
             ${COUNT:+--count "$COUNT"} ${SEED:+--seed "$SEED"}
         "$record_bits" --compare "$baseline/$file" "$work/$file" || status=1
-        # The baseline's calls of the water and steam routines through their batch forms.
+        # The baseline's calls of the water and steam routines and user functions through
+        # their batch forms and batch adapters.
         batch_bits=$repo/build/default/bin/batch_bits
         [ $edition = current ] || batch_bits=${batch_bits}_legacy
         if "$batch_bits" --records "$baseline/$file" >"$work/batch.out"; then
-            tail -n 1 "$work/batch.out" | sed 's/^/batch forms: /'
+            grep -E '^[0-9]+ (batch forms|user functions)' "$work/batch.out" | sed 's/^/batch: /'
         else
             grep -v ' 0 differ$' "$work/batch.out"
             status=1

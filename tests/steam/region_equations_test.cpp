@@ -12,6 +12,8 @@ namespace boilerfn {
 namespace {
 
 using Equation = double (*)(double, double, Property);
+// The scalar liquid equation (liquidEq is also the template over the lane type).
+const Equation kLiquidEq = liquidEq;
 
 struct EquationCase {
     const char* name;
@@ -25,10 +27,10 @@ struct EquationCase {
 
 // The variable each equation gives beside sigma and eta, and the one it takes.
 Property firstOf(Equation f) {
-    return f == liquidEq ? Property::volume : Property::pressure;
+    return f == kLiquidEq ? Property::volume : Property::pressure;
 }
 Property takenBy(Equation f) {
-    return f == liquidEq ? Property::pressure : Property::volume;
+    return f == kLiquidEq ? Property::pressure : Property::volume;
 }
 
 // Reference values of the three properties, each to ten significant digits.
@@ -86,7 +88,7 @@ TEST(RegionEquations, PropertiesAreDerivativesOfOneFunction) {
         const double dFirstDt = (f(t + h, x, first) - f(t - h, x, first)) / (2 * h);
         const double dEtaDx = (f(t, x + h, eta) - f(t, x - h, eta)) / (2 * h);
         const double dFirstDx = (f(t, x + h, first) - f(t, x - h, first)) / (2 * h);
-        if (f == liquidEq) {
+        if (f == kLiquidEq) {
             // d(sigma)/d(beta) = -d(chi)/d(theta); d(eta)/d(beta) = chi - theta dchi/dtheta.
             EXPECT_NEAR(dSigmaDx, -dFirstDt, tol * std::abs(dFirstDt)) << c.name;
             EXPECT_NEAR(dEtaDx, f(t, x, first) - t * dFirstDt, tol * std::abs(dEtaDx)) << c.name;

@@ -31,11 +31,12 @@ class SignalWatch {
 
     SignalWatch() : next_(Clock::now() + kInterval) {}
 
-    // Whether a signal interrupted the work, one more element of which is computed: true with
-    // KeyboardInterrupt (or what the signal's handler raised) set. Python runs its handlers in
-    // the main thread only.
-    bool interrupted() {
-        if (++computed_ < kStride)
+    // Whether a signal interrupted the work, `elements` more elements of which are computed:
+    // true with KeyboardInterrupt (or what the signal's handler raised) set. Python runs its
+    // handlers in the main thread only.
+    bool interrupted(long elements = 1) {
+        computed_ += elements;
+        if (computed_ < kStride)
             return false;
         computed_ = 0;
         const Clock::time_point now = Clock::now();

@@ -93,10 +93,10 @@ int raiseFor(const UFuncPlan& plan, CallTally& tally, const Offence& offence) {
     return -1;
 }
 
-// Counts one element more computed; every few milliseconds of work, -1 with KeyboardInterrupt
+// Counts `elements` more computed; every few milliseconds of work, -1 with KeyboardInterrupt
 // (or what a signal handler raised) when a signal is pending.
-int checkSignals(CallTally& tally) {
-    if (!tally.signals.interrupted())
+int checkSignals(CallTally& tally, npy_intp elements = 1) {
+    if (!tally.signals.interrupted(static_cast<long>(elements)))
         return 0;
     tally.failed = true;
     return -1;
@@ -303,7 +303,7 @@ int batchLoop(const UFuncPlan& plan, CallTally& tally, char** args, const npy_in
                     return -1;
             }
         }
-        if (checkSignals(tally) < 0)
+        if (checkSignals(tally, count) < 0)
             return -1;
     }
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -174,11 +174,6 @@ PhClass classifyPS(Context& ctx, double sigma) {
     return classify(ctx, sigma, Property::entropy);
 }
 
-PhClass classOf(double beta, double q, Property property) {
-    Context ctx(kUndefined, beta);
-    return classify(ctx, q, property);
-}
-
 PhRegion regionPH(double beta, double eta) {
     Context ctx(kUndefined, beta);
     return classifyPH(ctx, eta).region;

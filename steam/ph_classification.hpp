@@ -60,8 +60,7 @@ using PhClass = PhClassOf<double>;
 PhClass classifyPH(Context& ctx, double eta);
 PhClass classifyPS(Context& ctx, double sigma);
 
-// The class of (beta, q) for q of the property (enthalpy or entropy), and the region alone.
-PhClass classOf(double beta, double q, Property property);
+// The region of (beta, eta) and of (beta, sigma) alone.
 PhRegion regionPH(double beta, double eta);
 PhRegion regionPS(double beta, double sigma);
 

@@ -94,6 +94,12 @@ SteamPoint pointAt(Context& ctx, const PhClass& c, double theta) {
     return pointOf(equation, theta, ctx.beta(), chiAt(ctx, equation, theta));
 }
 
+PhSolution classOfSolvedIn(double beta, double q, Property property, PhRegion solvedIn) {
+    Context ctx(kUndefined, beta);
+    const PhClass c = property == Property::enthalpy ? classifyPH(ctx, q) : classifyPS(ctx, q);
+    return {c, c.region == solvedIn ? solveTheta(ctx, q, c) : kUndefined};
+}
+
 double thetaPH(double beta, double eta) {
     Context ctx(kUndefined, beta);
     return solveTheta(ctx, eta, classifyPH(ctx, eta));

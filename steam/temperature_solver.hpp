@@ -25,6 +25,16 @@ double solveTheta(Context& ctx, double q, const PhClass& c);
 // context where the solver met theta).
 SteamPoint pointAt(Context& ctx, const PhClass& c, double theta);
 
+// The class of (beta, q) for q of the property (enthalpy or entropy) and, where its region
+// is `solvedIn`, the reduced temperature solveTheta gives it on the same context (kUndefined
+// in the other regions): the batch forms take the states of a region this way where their
+// lanes solve no faster than one state at a time.
+struct PhSolution {
+    PhClass c;
+    double theta;
+};
+PhSolution classOfSolvedIn(double beta, double q, Property property, PhRegion solvedIn);
+
 // Classification and solution in one: the reduced temperature of (beta, eta) or
 // (beta, sigma).
 double thetaPH(double beta, double eta);

@@ -389,27 +389,36 @@ void setLane(PhClassOf<Pack>& pack, int lane, const PhClass& c) {
     pack.hotBound.set(lane, c.hotBound);
 }
 
+// The single-phase regions whose states thetaFrom solves in lanes. Region 21 is solved state
+// by state beside its classification: there the lanes' volume secants differ so much in
+// length (lane efficiency 0.72) that a pack costs as much per state as the scalar solve.
+constexpr PhRegion kLaneSolvedRegions[] = {
+    PhRegion::liquid11, PhRegion::liquid12, PhRegion::steam22, PhRegion::steam23,
+    PhRegion::dense31,  PhRegion::dense32,  PhRegion::hot4};
+
 // The reduced temperature of (p, q), q in the unit of scale per reduced unit of the property
 // (J/kg of enthalpy, J/(kg·K) of entropy), as thetaPH and thetaPS: classified state by state,
-// the single-phase states solved in lanes by region, NaN where the solver's secant ends off a
-// root. Returns the classes in `classes`.
+// the single-phase states of kLaneSolvedRegions solved in lanes by region, NaN where the
+// solver's secant ends off a root. Returns the classes in `classes`.
 void thetaFrom(Property property, double scale, const double* p, const double* q, double* theta,
                std::size_t n, PhClass* classes, double* beta, double* reduced) {
-    std::array<std::array<std::uint16_t, kChunk>, std::size(kPhRegions)> index;
-    std::array<int, std::size(kPhRegions)> count{};
+    std::array<std::array<std::uint16_t, kChunk>, std::size(kLaneSolvedRegions)> index;
+    std::array<int, std::size(kLaneSolvedRegions)> count{};
     for (std::size_t i = 0; i < n; ++i) {
         beta[i] = reducedPressure(p[i]);
         // A negative q lies outside the formulation; its sign is tested as given, since a
         // denormal one scales to -0, which would pass as 0.
         reduced[i] = q[i] < 0.0 ? kUndefined : q[i] / scale;
-        classes[i] = classOf(beta[i], reduced[i], property);
+        const PhSolution solution =
+            classOfSolvedIn(beta[i], reduced[i], property, PhRegion::steam21);
+        classes[i] = solution.c;
         const PhRegion region = classes[i].region;
-        theta[i] = isWet(region) ? classes[i].satTheta : kUndefined;
-        for (std::size_t r = 0; r < std::size(kPhRegions); ++r)
-            if (region == kPhRegions[r])
+        theta[i] = isWet(region) ? classes[i].satTheta : solution.theta;
+        for (std::size_t r = 0; r < std::size(kLaneSolvedRegions); ++r)
+            if (region == kLaneSolvedRegions[r])
                 index[r][count[r]++] = static_cast<std::uint16_t>(i);
     }
-    for (std::size_t r = 0; r < std::size(kPhRegions); ++r) {
+    for (std::size_t r = 0; r < std::size(kLaneSolvedRegions); ++r) {
         for (int first = 0; first < count[r]; first += kWidth) {
             PhClassOf<Pack> c;
             Pack betas, qs;
@@ -419,7 +428,7 @@ void thetaFrom(Property property, double scale, const double* p, const double* q
                 betas.set(k, beta[i]);
                 qs.set(k, reduced[i]);
             }
-            LaneTrials trials(kPhRegions[r], property, betas, qs);
+            LaneTrials trials(kLaneSolvedRegions[r], property, betas, qs);
             const SolverRun<Pack> run = solveOnePhase(c, qs, trials);
             const Pack solved = select(run.onRoot, run.theta, Pack(kUndefined));
             for (int k = 0; k < kWidth && first + k < count[r]; ++k)

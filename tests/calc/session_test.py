@@ -17,7 +17,10 @@ SESSION = f"boilerfn-session-{os.getpid()}"
 
 
 def tmux(*args, check=True):
-    return subprocess.run(["tmux", *args], capture_output=True, text=True, check=check)
+    # A tmux server of the test's own (socket SESSION): on the user's default server, another
+    # client ending its last session stops the server under the test's new session.
+    return subprocess.run(["tmux", "-L", SESSION, *args], capture_output=True, text=True,
+                          check=check)
 
 
 def pane():
@@ -136,7 +139,7 @@ def main():
                 tmux("send-keys", "-t", SESSION, "C-d")
                 ended("Ctrl-D", history, failures, again="C-d")
         finally:
-            tmux("kill-session", "-t", SESSION, check=False)
+            tmux("kill-server", check=False)
     for f in failures:
         print("FAIL", f)
     print("session: " + ("ok" if not failures else f"{len(failures)} failures"))
